@@ -1,0 +1,8 @@
+#pragma once
+
+// Exit statuses of the program.
+namespace ExitCode {
+constexpr int kNormal = 0;
+constexpr int kSettingsFailed = 103;
+constexpr int kAborted = -101;  // a shell sees 155
+}  // namespace ExitCode

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Window/Event.hpp>
+#include <cstdint>
+
+#include "app/Settings.h"
+
+// The id of a game mode, which is also what HandleEvent answers: the mode that should run next.
+using GameModeId = int32_t;
+
+namespace GameMode {
+constexpr GameModeId kAbort = 0;     // leave the program at once
+constexpr GameModeId kMainMode = 2;  // the main game mode; answering it means "stay"
+constexpr GameModeId kQuit = 4;      // close the window and end normally
+}  // namespace GameMode
+
+// What the main loop knows of a game mode.
+class IGameMode {
+  public:
+    virtual void Init(sf::RenderWindow& window, const Settings& settings) = 0;
+    virtual void Deinit() = 0;
+    virtual void DrawBackground(sf::RenderWindow& window) = 0;
+    virtual void Draw(sf::RenderWindow& window) = 0;
+    virtual GameModeId HandleEvent(const sf::Event& event, sf::RenderWindow& window) = 0;
+    virtual GameModeId GetModeId() = 0;
+    virtual ~IGameMode() = default;
+};

@@ -1,0 +1,13 @@
+#include "app/ResourceData.h"
+
+#include "app/ResourceRegistry.h"
+
+ResourceBytes FindResourceBytes(ResourceKind kind, int id) {
+    for (std::size_t i = 0; i < kEmbeddedResourceCount; ++i) {
+        const EmbeddedResource& resource = kEmbeddedResources[i];
+        if (resource.kind == kind && resource.id == id) {
+            return {resource.data, resource.size};
+        }
+    }
+    return {};
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/Texture.hpp>
+
+// Loads the embedded PNG picture with this id into `texture`. False, with the texture left as it
+// was, when the picture is missing or cannot be read.
+bool LoadPngResource(sf::Texture& texture, int id);
+
+// Loads the embedded font into `font`. The font keeps reading the embedded bytes, which live as
+// long as the program.
+bool LoadFontResource(sf::Font& font);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/ResourceData.h"
+
+// One entry of the table that the build generates from the embedded files.
+struct EmbeddedResource {
+    ResourceKind kind;
+    int id;
+    const unsigned char* data;
+    std::size_t size;
+};
+
+extern const EmbeddedResource kEmbeddedResources[];
+extern const std::size_t kEmbeddedResourceCount;

@@ -1,0 +1,90 @@
+#pragma once
+
+// Every integer key of settings.ini, in the order in which it is read and stored:
+// SETTINGS_INT_KEY(section, key, field of Settings, default of the field). The keys FieldWidth and
+// FieldHeight give the board's size (700 and 669 when missing) but are stored as its far edges,
+// FieldRight and FieldBottom (45 + 700 and 100 + 669 by default); see LoadSettings.
+#define SETTINGS_INT_KEYS(SETTINGS_INT_KEY)                                   \
+    SETTINGS_INT_KEY(MainGame, WindowWidth, WindowWidth, 1000)                \
+    SETTINGS_INT_KEY(MainGame, WindowHeight, WindowHeight, 800)               \
+    SETTINGS_INT_KEY(MainGame, FieldXOffset, FieldXOffset, 45)                \
+    SETTINGS_INT_KEY(MainGame, FieldYOffset, FieldYOffset, 100)               \
+    SETTINGS_INT_KEY(MainGame, FieldWidth, FieldRight, 745)                   \
+    SETTINGS_INT_KEY(MainGame, FieldHeight, FieldBottom, 769)                 \
+    SETTINGS_INT_KEY(MainGame, CellWidth, CellWidth, 70)                      \
+    SETTINGS_INT_KEY(MainGame, CellHeight, CellHeight, 67)                    \
+    SETTINGS_INT_KEY(Header, BunnyInfoY, BunnyInfoY, 0)                       \
+    SETTINGS_INT_KEY(Header, BunnyInfoHeight, BunnyInfoHeight, 68)            \
+    SETTINGS_INT_KEY(Header, BunnyFiefTextY, BunnyFiefTextY, 12)              \
+    SETTINGS_INT_KEY(Header, BunnyScoreTextY, BunnyScoreTextY, 40)            \
+    SETTINGS_INT_KEY(Header, BlackBunnyInfoX, BlackBunnyInfoX, 50)            \
+    SETTINGS_INT_KEY(Header, BlackBunnyInfoWidth, BlackBunnyInfoWidth, 164)   \
+    SETTINGS_INT_KEY(Header, BlackBunnyFiefTextX, BlackBunnyFiefTextX, 177)   \
+    SETTINGS_INT_KEY(Header, RedBunnyInfoX, RedBunnyInfoX, 215)               \
+    SETTINGS_INT_KEY(Header, RedBunnyInfoWidth, RedBunnyInfoWidth, 174)       \
+    SETTINGS_INT_KEY(Header, RedBunnyFiefTextX, RedBunnyFiefTextX, 350)       \
+    SETTINGS_INT_KEY(Header, YellowBunnyInfoX, YellowBunnyInfoX, 390)         \
+    SETTINGS_INT_KEY(Header, YellowBunnyInfoWidth, YellowBunnyInfoWidth, 180) \
+    SETTINGS_INT_KEY(Header, YellowBunnyFiefTextX, YellowBunnyFiefTextX, 530) \
+    SETTINGS_INT_KEY(Header, PinkBunnyInfoX, PinkBunnyInfoX, 575)             \
+    SETTINGS_INT_KEY(Header, PinkBunnyInfoWidth, PinkBunnyInfoWidth, 175)     \
+    SETTINGS_INT_KEY(Header, PinkBunnyFiefTextX, PinkBunnyFiefTextX, 710)     \
+    SETTINGS_INT_KEY(Header, ScoreTextY, ScoreTextY, 33)                      \
+    SETTINGS_INT_KEY(Header, BlackScoreTextX, BlackScoreTextX, 177)           \
+    SETTINGS_INT_KEY(Header, RedScoreTextX, RedScoreTextX, 350)               \
+    SETTINGS_INT_KEY(Header, YellowScoreTextX, YellowScoreTextX, 530)         \
+    SETTINGS_INT_KEY(Header, PinkScoreTextX, PinkScoreTextX, 710)             \
+    SETTINGS_INT_KEY(Elements, BunnySpotWidth, BunnySpotWidth, 35)            \
+    SETTINGS_INT_KEY(Elements, BunnySpotHeight, BunnySpotHeight, 35)          \
+    SETTINGS_INT_KEY(Elements, RedBunnyXOffset, RedBunnyXOffset, 0)           \
+    SETTINGS_INT_KEY(Elements, RedBunnyYOffset, RedBunnyYOffset, 0)           \
+    SETTINGS_INT_KEY(Elements, BlackBunnyXOffset, BlackBunnyXOffset, 35)      \
+    SETTINGS_INT_KEY(Elements, BlackBunnyYOffset, BlackBunnyYOffset, 0)       \
+    SETTINGS_INT_KEY(Elements, YellowBunnyXOffset, YellowBunnyXOffset, 70)    \
+    SETTINGS_INT_KEY(Elements, YellowBunnyYOffset, YellowBunnyYOffset, 0)     \
+    SETTINGS_INT_KEY(Elements, PinkBunnyXOffset, PinkBunnyXOffset, 105)       \
+    SETTINGS_INT_KEY(Elements, PinkBunnyYOffset, PinkBunnyYOffset, 0)         \
+    SETTINGS_INT_KEY(Elements, RedCircleXOffset, RedCircleXOffset, 300)       \
+    SETTINGS_INT_KEY(Elements, RedCircleYOffset, RedCircleYOffset, 0)         \
+    SETTINGS_INT_KEY(Elements, ArrowsWidth, ArrowsWidth, 175)                 \
+    SETTINGS_INT_KEY(Elements, ArrowHeight, ArrowHeight, 21)                  \
+    SETTINGS_INT_KEY(Elements, LeftArrowX, LeftArrowX, 0)                     \
+    SETTINGS_INT_KEY(Elements, LeftArrowY, LeftArrowY, 38)                    \
+    SETTINGS_INT_KEY(Elements, RightArrowX, RightArrowX, 176)                 \
+    SETTINGS_INT_KEY(Elements, RightArrowY, RightArrowY, 38)                  \
+    SETTINGS_INT_KEY(Elements, PhaseTextWidth, PhaseTextWidth, 175)           \
+    SETTINGS_INT_KEY(Elements, PhaseTextHeight, PhaseTextHeight, 33)          \
+    SETTINGS_INT_KEY(Elements, ExplorationTextX, ExplorationTextX, 400)       \
+    SETTINGS_INT_KEY(Elements, ExplorationTextY, ExplorationTextY, 0)         \
+    SETTINGS_INT_KEY(Elements, ConstructionTextX, ConstructionTextX, 400)     \
+    SETTINGS_INT_KEY(Elements, ConstructionTextY, ConstructionTextY, 40)      \
+    SETTINGS_INT_KEY(Elements, CastleWidth, CastleWidth, 60)                  \
+    SETTINGS_INT_KEY(Elements, CastleHeight, CastleHeight, 58)                \
+    SETTINGS_INT_KEY(Elements, CastlesY, CastlesY, 64)                        \
+    SETTINGS_INT_KEY(Elements, Castle1X, Castle1X, 4)                         \
+    SETTINGS_INT_KEY(Elements, Castle2X, Castle2X, 72)                        \
+    SETTINGS_INT_KEY(Elements, Castle3X, Castle3X, 140)                       \
+    SETTINGS_INT_KEY(Elements, RedCircleWidth, RedCircleWidth, 37)            \
+    SETTINGS_INT_KEY(Elements, RedCircleX, RedCircleX, 299)                   \
+    SETTINGS_INT_KEY(Elements, RedCircleY, RedCircleY, 0)                     \
+    SETTINGS_INT_KEY(Buttons, AllBtnWidth, AllBtnWidth, 181)                  \
+    SETTINGS_INT_KEY(Buttons, AllBtnHeight, AllBtnHeight, 53)                 \
+    SETTINGS_INT_KEY(Buttons, AllBtnX, AllBtnX, 809)                          \
+    SETTINGS_INT_KEY(Buttons, BtnEndPhaseY, BtnEndPhaseY, 148)                \
+    SETTINGS_INT_KEY(Buttons, BtnAddCityY, BtnAddCityY, 324)                  \
+    SETTINGS_INT_KEY(Buttons, BtnAddFarmY, BtnAddFarmY, 386)                  \
+    SETTINGS_INT_KEY(Buttons, BtnAddPostY, BtnAddPostY, 448)                  \
+    SETTINGS_INT_KEY(Buttons, BtnAddSkyTowerY, BtnAddSkyTowerY, 511)          \
+    SETTINGS_INT_KEY(Buttons, BtnAddCampY, BtnAddCampY, 574)                  \
+    SETTINGS_INT_KEY(Buttons, BtnRemoveAllY, BtnRemoveAllY, 635)              \
+    SETTINGS_INT_KEY(Buttons, BtnExitY, BtnExitY, 735)                        \
+    SETTINGS_INT_KEY(RightStrip, RoundNumberX, RoundNumberX, 950)             \
+    SETTINGS_INT_KEY(RightStrip, RoundNumberY, RoundNumberY, 10)              \
+    SETTINGS_INT_KEY(RightStrip, RoundArrowX, RoundArrowX, 810)               \
+    SETTINGS_INT_KEY(RightStrip, RoundArrowY, RoundArrowY, 51)                \
+    SETTINGS_INT_KEY(RightStrip, PhaseTextX, PhaseTextX, 807)                 \
+    SETTINGS_INT_KEY(RightStrip, PhaseTextY, PhaseTextY, 100)                 \
+    SETTINGS_INT_KEY(Farms, AllFarmsY, AllFarmsY, 125)                        \
+    SETTINGS_INT_KEY(Farms, AllFarmsWidth, AllFarmsWidth, 68)                 \
+    SETTINGS_INT_KEY(Farms, AllFarmsHeight, AllFarmsHeight, 65)               \
+    SETTINGS_INT_KEY(Farms, AllCampsY, AllCampsY, 201)

@@ -1,0 +1,23 @@
+#include <SFML/Graphics/RenderWindow.hpp>
+
+#include "app/ExitCode.h"
+#include "app/MainLoop.h"
+#include "app/Settings.h"
+#include "game/MainGameMode.h"
+#include "platform/gtk/GtkUserInterface.h"
+
+int main() {
+    sf::RenderWindow window(sf::VideoMode(1000, 800, 32), "Quendrel Companion App",
+                            sf::Style::Default, sf::ContextSettings());
+
+    Settings settings;
+    if (!LoadSettings(settings)) {
+        window.close();
+        return ExitCode::kSettingsFailed;
+    }
+
+    GtkUserInterface ui(window);
+    CMainGameMode mode(ui);
+    mode.Init(window, settings);
+    return RunMainLoop(window, mode, settings, ui);
+}

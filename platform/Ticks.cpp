@@ -1,0 +1,9 @@
+#include "platform/Ticks.h"
+
+#include <chrono>
+
+uint32_t GetTickCount() {
+    auto elapsed = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<uint32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+}

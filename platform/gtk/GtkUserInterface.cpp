@@ -1,0 +1,59 @@
+#include "platform/gtk/GtkUserInterface.h"
+
+#include <gtkmm/messagedialog.h>
+
+#include "app/TextEncoding.h"
+#include "platform/gtk/GtkSession.h"
+#include "platform/gtk/ModalRun.h"
+
+namespace {
+
+MessageAnswer AnswerOf(int response, MessageButtons buttons) {
+    switch (response) {
+        case Gtk::RESPONSE_YES:
+            return MessageAnswer::Yes;
+        case Gtk::RESPONSE_NO:
+            return MessageAnswer::No;
+        case Gtk::RESPONSE_OK:
+            return MessageAnswer::Ok;
+        default:
+            // Escape and the close box: the box's way of saying "not now".
+            return buttons == MessageButtons::Ok      ? MessageAnswer::Ok
+                   : buttons == MessageButtons::YesNo ? MessageAnswer::No
+                                                      : MessageAnswer::Cancel;
+    }
+}
+
+}  // namespace
+
+MessageAnswer GtkUserInterface::ShowMessage(const std::wstring& text, const std::wstring& caption,
+                                            MessageButtons buttons, MessageIcon icon) {
+    EnsureGtkStarted();
+    Gtk::MessageDialog box(
+        WideToUtf8(text), false,
+        icon == MessageIcon::Question ? Gtk::MESSAGE_QUESTION : Gtk::MESSAGE_INFO,
+        Gtk::BUTTONS_NONE, true);
+    box.set_title(WideToUtf8(caption));
+    switch (buttons) {
+        case MessageButtons::YesNoCancel:
+            box.add_button("_Yes", Gtk::RESPONSE_YES);
+            box.add_button("_No", Gtk::RESPONSE_NO);
+            box.add_button("_Cancel", Gtk::RESPONSE_CANCEL);
+            box.set_default_response(Gtk::RESPONSE_YES);
+            break;
+        case MessageButtons::YesNo:
+            box.add_button("_Yes", Gtk::RESPONSE_YES);
+            box.add_button("_No", Gtk::RESPONSE_NO);
+            box.set_default_response(Gtk::RESPONSE_YES);
+            break;
+        case MessageButtons::Ok:
+            box.add_button("_OK", Gtk::RESPONSE_OK);
+            box.set_default_response(Gtk::RESPONSE_OK);
+            break;
+    }
+    return AnswerOf(RunModalOver(box, gameWindow), buttons);
+}
+
+void GtkUserInterface::DispatchPendingWork() {
+    DispatchPendingGtkWork();
+}

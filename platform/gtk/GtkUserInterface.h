@@ -1,0 +1,18 @@
+#pragma once
+
+#include <SFML/Window/Window.hpp>
+
+#include "platform/UserInterface.h"
+
+// Message boxes as GTK windows owned by, and centred over, the game window.
+class GtkUserInterface : public IUserInterface {
+  public:
+    explicit GtkUserInterface(sf::Window& gameWindow) : gameWindow(gameWindow) {}
+
+    MessageAnswer ShowMessage(const std::wstring& text, const std::wstring& caption,
+                              MessageButtons buttons, MessageIcon icon) override;
+    void DispatchPendingWork() override;
+
+  private:
+    sf::Window& gameWindow;
+};

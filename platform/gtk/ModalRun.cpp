@@ -1,0 +1,41 @@
+#include "platform/gtk/ModalRun.h"
+
+#include <SFML/Window/Event.hpp>
+#include <glibmm/main.h>
+
+#include "platform/gtk/GtkSession.h"
+#include "platform/gtk/WindowOwnership.h"
+
+namespace {
+constexpr unsigned kPumpIntervalMs = 30;
+}
+
+void DropPendingInput(sf::Window& owner) {
+    sf::Event event;
+    // The game acts on nothing but input and the close box, and both belong to the question
+    // while it is open: every pending event can go.
+    while (owner.pollEvent(event)) {
+    }
+}
+
+int RunModalOver(Gtk::Dialog& dialog, sf::Window& owner) {
+    EnsureGtkStarted();
+    dialog.set_modal(true);
+    dialog.set_type_hint(Gdk::WINDOW_TYPE_HINT_DIALOG);
+    OwnAndCentre(dialog, owner.isOpen() ? owner.getSystemHandle() : 0);
+
+    // The pump lives exactly as long as the run: it must never fire for a closed dialog.
+    sigc::connection pump = Glib::signal_timeout().connect(
+        [&owner] {
+            DropPendingInput(owner);
+            return true;
+        },
+        kPumpIntervalMs);
+    int response = dialog.run();
+    pump.disconnect();
+
+    dialog.hide();
+    DispatchPendingGtkWork();
+    DropPendingInput(owner);
+    return response;
+}

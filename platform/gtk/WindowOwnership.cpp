@@ -1,0 +1,70 @@
+// Xlib's macros (None, Status, ...) clash with other headers: keep them in this file alone.
+#include "platform/gtk/WindowOwnership.h"
+
+#include <gdk/gdkx.h>
+
+#include <algorithm>
+
+namespace {
+
+struct Rect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// The game window's client area in root coordinates, or an empty rectangle.
+Rect ClientRectOnScreen(GdkDisplay* display, Window window) {
+    Display* xdisplay = gdk_x11_display_get_xdisplay(display);
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(xdisplay, window, &attributes)) {
+        return {};
+    }
+    int rootX = 0;
+    int rootY = 0;
+    Window child = 0;
+    XTranslateCoordinates(xdisplay, window, attributes.root, 0, 0, &rootX, &rootY, &child);
+    return {rootX, rootY, attributes.width, attributes.height};
+}
+
+}  // namespace
+
+void OwnAndCentre(Gtk::Window& dialog, sf::WindowHandle owner) {
+    GtkWidget* widget = GTK_WIDGET(dialog.gobj());
+    gtk_widget_realize(widget);
+    GdkDisplay* display = gtk_widget_get_display(widget);
+    if (!GDK_IS_X11_DISPLAY(display) || owner == 0) {
+        return;
+    }
+    GdkWindow* ownerWindow = gdk_x11_window_foreign_new_for_display(display, owner);
+    if (ownerWindow == nullptr) {
+        return;
+    }
+    gdk_window_set_transient_for(gtk_widget_get_window(widget), ownerWindow);
+
+    Rect game = ClientRectOnScreen(display, owner);
+    GdkRectangle frame{};
+    gdk_window_get_frame_extents(ownerWindow, &frame);
+    if (frame.width > 0 && frame.height > 0) {
+        game = {frame.x, frame.y, frame.width, frame.height};
+    }
+    g_object_unref(ownerWindow);
+
+    int width = 0;
+    int height = 0;
+    dialog.get_size(width, height);
+    GdkRectangle area{};
+    GdkMonitor* monitor = gdk_display_get_monitor_at_point(display, game.x + game.width / 2,
+                                                           game.y + game.height / 2);
+    if (monitor != nullptr) {
+        gdk_monitor_get_workarea(monitor, &area);
+    }
+    int x = game.x + (game.width - width) / 2;
+    int y = game.y + (game.height - height) / 2;
+    if (area.width > 0 && area.height > 0) {
+        x = std::max(std::min(x, area.x + area.width - width), area.x);
+        y = std::max(std::min(y, area.y + area.height - height), area.y);
+    }
+    dialog.move(x, y);
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <gtkmm/window.h>
+#include <SFML/Window/WindowHandle.hpp>
+
+// Makes the realized `dialog` a transient of the game window `owner` and moves it so that its
+// centre lies on the centre of the game window, kept inside the work area of the monitor (its
+// left and top edges win when it is larger).
+void OwnAndCentre(Gtk::Window& dialog, sf::WindowHandle owner);

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "app/ResourceData.h"
+#include "app/TextEncoding.h"
+#include "app/Texts.h"
+
+namespace {
+
+struct TextCase {
+    int id;
+    const wchar_t* text;
+};
+
+class StringTable : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(StringTable, HoldsTheTextOfEachId) {
+    EXPECT_EQ(LoadText(GetParam().id), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, StringTable,
+    ::testing::Values(TextCase{110, L"Quendrel Companion App"},
+                      TextCase{111, L"Are you sure you want to end the game?"},
+                      TextCase{158,
+                               L"Are you sure you want to remove this camp? This action cannot be "
+                               L"reverted."},
+                      TextCase{166, L"The winner is... %s! Congratulations!"},
+                      TextCase{136, L"Score"}, TextCase{154, L"Opportunist"},
+                      TextCase{227,
+                               L"4 points for each Fief you control with a least 3 Territories"},
+                      TextCase{237,
+                               L"5 points for each other Parchment you have that doesn't earn you "
+                               L"points"},
+                      // Ids that hold no text give the empty text.
+                      TextCase{159, L""}, TextCase{0, L""}, TextCase{-1, L""}, TextCase{238, L""}));
+
+TEST(StringTable, HoldsEveryIdOfItsRanges) {
+    for (int id = 103; id <= 237; ++id) {
+        bool expected = (id <= 168 && id != 159) || id >= 200;
+        EXPECT_EQ(!LoadText(id).empty(), expected) << id;
+    }
+}
+
+TEST(IntToText, WritesSignedDecimals) {
+    EXPECT_EQ(IntToText(-101), L"-101");
+    EXPECT_EQ(IntToText(0), L"0");
+    EXPECT_EQ(IntToText(INT32_MIN), L"-2147483648");
+}
+
+TEST(TextEncoding, RoundTripsAndReplacesBrokenBytes) {
+    std::wstring wide = L"a\u00e9\u20ac\U0001F430";
+    EXPECT_EQ(Utf8ToWide(WideToUtf8(wide)), wide);
+    EXPECT_EQ(WideToUtf8(wide), "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x90\xB0");
+    EXPECT_EQ(Utf8ToWide("a\xC3"), L"a\uFFFD");
+    EXPECT_EQ(Utf8ToWide("\xC0\xAF"), L"\uFFFD\uFFFD");            // an overlong slash
+    EXPECT_EQ(Utf8ToWide("\xED\xA0\x80"), L"\uFFFD\uFFFD\uFFFD");  // a surrogate
+}
+
+TEST(Resources, FontIsEmbeddedAndUnknownIdsAreEmpty) {
+    ResourceBytes font = FindResourceBytes(ResourceKind::Font, ResourceId::kFont);
+    ASSERT_GT(font.size, 1000u);
+    EXPECT_EQ(font.data[0], 0x00);  // a TrueType file starts with version 1.0: 00 01 00 00
+    EXPECT_EQ(font.data[1], 0x01);
+    EXPECT_EQ(FindResourceBytes(ResourceKind::Png, 999).size, 0u);
+    EXPECT_EQ(FindResourceBytes(ResourceKind::Font, ResourceId::kBoardPicture).size, 0u);
+}
+
+}  // namespace
