@@ -10,7 +10,7 @@ packages=(
     fonts-open-sans
     # tests and benchmarks
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth x11-utils openbox dbus-daemon imagemagick
+    xvfb xauth x11-utils openbox dbus-daemon imagemagick adwaita-icon-theme
 )
 
 missing=()

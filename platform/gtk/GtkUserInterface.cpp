@@ -1,5 +1,6 @@
 #include "platform/gtk/GtkUserInterface.h"
 
+#include <gtkmm/image.h>
 #include <gtkmm/messagedialog.h>
 
 #include "app/TextEncoding.h"
@@ -34,6 +35,14 @@ MessageAnswer GtkUserInterface::ShowMessage(const std::wstring& text, const std:
         icon == MessageIcon::Question ? Gtk::MESSAGE_QUESTION : Gtk::MESSAGE_INFO,
         Gtk::BUTTONS_NONE, true);
     box.set_title(WideToUtf8(caption));
+    box.set_resizable(false);
+    // GTK no longer shows a message box's icon by itself.
+    Gtk::Image* image = Gtk::manage(new Gtk::Image());
+    image->set_from_icon_name(
+        icon == MessageIcon::Question ? "dialog-question" : "dialog-information",
+        Gtk::ICON_SIZE_DIALOG);
+    image->show();
+    box.set_image(*image);
     switch (buttons) {
         case MessageButtons::YesNoCancel:
             box.add_button("_Yes", Gtk::RESPONSE_YES);
