@@ -88,6 +88,10 @@ struct ValueCase {
     bool reported;     // whether the key is named on standard error
 };
 
+void PrintTo(const ValueCase& value, std::ostream* out) {
+    *out << '"' << value.text << '"';
+}
+
 class SettingsValue : public SettingsFile, public ::testing::WithParamInterface<ValueCase> {};
 
 TEST_P(SettingsValue, IsReadAsADecimal32BitIntegerOrKeepsTheDefault) {
@@ -111,6 +115,10 @@ struct SwitchCase {
     const char* text;
     bool expected;
 };
+
+void PrintTo(const SwitchCase& value, std::ostream* out) {
+    *out << '"' << value.text << '"';
+}
 
 class SettingsSwitch : public SettingsFile, public ::testing::WithParamInterface<SwitchCase> {};
 

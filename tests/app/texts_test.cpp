@@ -11,6 +11,10 @@ struct TextCase {
     const wchar_t* text;
 };
 
+void PrintTo(const TextCase& value, std::ostream* out) {
+    *out << value.id;
+}
+
 class StringTable : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(StringTable, HoldsTheTextOfEachId) {
