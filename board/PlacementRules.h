@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "board/Board.h"
+#include "board/GameState.h"
+#include "platform/UserInterface.h"
+
+// Takes the territory for `bunny`, or, on a click, gives it back when the bunny took it in this
+// round. A territory holding a camp is taken only after the user confirms removing the camp.
+void ToggleTerritory(Board& board, GameState& state, CellIndex cell, BunnyColor bunny, bool byClick,
+                     IUserInterface& ui);
+
+// True when `tool` may be applied to the territory in `round`. `firstTowerCell` is the waiting
+// first sky tower of a pair, or kNoCell.
+bool CanPlaceBuilding(const Board& board, CellIndex cell, BuildingType tool, int32_t round,
+                      CellIndex firstTowerCell);
+
+// Carries out `tool` on the territory; call only where CanPlaceBuilding allows it.
+// `updateBuildingLimits` is run once the board has changed, so the caller can recount the
+// buildings that are limited in number.
+void ApplyConstructionTool(Board& board, GameState& state, CellIndex cell, BuildingType tool,
+                           CellIndex firstTowerCell,
+                           const std::function<void()>& updateBuildingLimits);
+
+// Removes a waiting first sky tower that was placed in the current round.
+void CancelPendingSkyTower(Board& board, const GameState& state, CellIndex firstTowerCell);

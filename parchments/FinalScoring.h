@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/Bunny.h"
+
+// One row of the final ranking.
+struct FinalEntry {
+    BunnyColor bunny = Bunny::None;
+    int32_t total = 0;
+    bool holdsOpportunist = false;
+};
+
+// The Opportunist's 10 points: unless first place is tied, the second row, or a third row tied
+// with it, gains them when its bunny holds the Opportunist; the ranking is then sorted again.
+// Expects the ranking sorted by total, highest first.
+void ApplyOpportunist(std::vector<FinalEntry>& ranking);
+
+// What one bunny brings to the end of the game.
+struct BunnyFinish {
+    int32_t score = 0;  // its score after the last round
+    int32_t parchmentTotal = 0;
+    bool holdsOpportunist = false;
+};
+
+// The outcome of the game announced to the players.
+struct GameResult {
+    // The final score of each bunny, by BunnySlot, Opportunist's bonus included.
+    std::array<int32_t, kBunnyCount> finalScores{};
+    // The whole text of the game-over message.
+    std::wstring message;
+};
+
+// Ranks the bunnies (given by BunnySlot), applies the Opportunist and writes the game-over
+// message with the play time. Nothing when fewer than two bunnies end with a positive total:
+// then no message is shown and the scores stay as they are.
+std::optional<GameResult> FinishScoring(const std::array<BunnyFinish, kBunnyCount>& bunnies,
+                                        uint32_t elapsedTicks);
+
+// The play time as the message gives it: " 1 hour 25 minutes", " 59 minutes" (hours only when
+// there are any, leftover seconds dropped), each part preceded by a blank.
+std::wstring PlayTimeText(uint32_t elapsedTicks);
