@@ -16,26 +16,26 @@ stop() {
 }
 trap stop EXIT
 
-# Starts Xvfb on a free display and waits until it answers; true on success.
+# Starts Xvfb on a display it finds free itself (safe when several start at once) and waits
+# until it answers; true on success.
 start_server() {
-    local number
-    for number in $(seq 90 140); do
-        [ -e "/tmp/.X${number}-lock" ] || [ -e "/tmp/.X11-unix/X${number}" ] && continue
-        Xvfb ":${number}" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-        server_pid=$!
-        for _ in $(seq 1 100); do
-            if xdpyinfo -display ":${number}" >/dev/null 2>&1; then
-                export DISPLAY=":${number}"
-                return 0
-            fi
-            kill -0 "$server_pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill "$server_pid" 2>/dev/null
-        wait "$server_pid" 2>/dev/null
-        server_pid=""
-        return 1
+    local number_file
+    number_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+    server_pid=$!
+    for _ in $(seq 1 100); do
+        if [ -s "$number_file" ] && xdpyinfo -display ":$(cat "$number_file")" >/dev/null 2>&1; then
+            export DISPLAY=":$(cat "$number_file")"
+            rm -f "$number_file"
+            return 0
+        fi
+        kill -0 "$server_pid" 2>/dev/null || break
+        sleep 0.1
     done
+    rm -f "$number_file"
+    kill "$server_pid" 2>/dev/null
+    wait "$server_pid" 2>/dev/null
+    server_pid=""
     return 1
 }
 

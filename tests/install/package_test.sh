@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Builds the Debian package of this build, unpacks it into a fresh folder, checks what a desktop
+# needs of it, and starts the unpacked program: its window must appear, find its settings through
+# the command's link, and close by its close button with the answer Yes, with exit status 0.
+# Usage: package_test.sh <build folder>; needs a display.
+set -uo pipefail
+build=$1
+work=$(mktemp -d)
+program_pid=""
+cleanup() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+check() {  # check <what> <command...>: runs the command, reports it when it fails
+    local what=$1
+    shift
+    if "$@"; then
+        echo "ok: $what"
+    else
+        echo "FAILED: $what"
+        failures=$((failures + 1))
+    fi
+}
+
+cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+    { cat "$work/cpack.log"; echo "FAILED: cpack"; exit 1; }
+packages=("$work"/out/*.deb)
+[ ${#packages[@]} -eq 1 ] && [ -f "${packages[0]}" ] || { echo "FAILED: one package expected"; exit 1; }
+package=${packages[0]}
+
+depends=$(dpkg-deb -f "$package" Depends)
+echo "Depends: $depends"
+for library in libsfml-graphics libgtkmm-3.0 libinih libc6; do
+    check "depends on $library" grep -q "$library" <<<"$depends"
+done
+
+root="$work/root"
+dpkg-deb -x "$package" "$root"
+app_id=org.quendrel.CompanionApp
+desktop="$root/usr/share/applications/$app_id.desktop"
+check "desktop entry is valid" desktop-file-validate "$desktop"
+check "metainfo is valid" appstreamcli validate --no-net --pedantic \
+    "$root/usr/share/metainfo/$app_id.metainfo.xml"
+
+command=$(sed -n 's/^Exec=//p' "$desktop")
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+check "the desktop entry's command is in the package" test -x "$root/usr/bin/$command"
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+# The artwork may not be drawn yet in a young clone; each picture there must be installed.
+for size in 32 48 128 256; do
+    [ -f "$source_dir/res/icon-$size.png" ] || continue
+    check "icon ${size}x$size" \
+        test -s "$root/usr/share/icons/hicolor/${size}x$size/apps/$icon.png"
+done
+if [ -f "$source_dir/res/icon.svg" ]; then
+    check "scalable icon" test -s "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg"
+fi
+program=$(readlink -f "$root/usr/bin/$command")
+check "settings beside the program" cmp -s "$(dirname "$program")/settings.ini" \
+    "$source_dir/res/settings.ini"
+check "font licence" grep -q "Apache" "$root/usr/share/doc/quendrel-companion-app/copyright.open-sans"
+
+# The visible windows titled like the program: the game window, and its question boxes.
+program_windows() {
+    xdotool search --onlyvisible --name "^Quendrel Companion App\$" 2>/dev/null
+}
+wait_for_windows() {  # wait_for_windows <count>: true once that many are shown
+    for _ in $(seq 1 100); do
+        [ "$(program_windows | wc -l)" -ge "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+"$root/usr/bin/$command" 2>"$work/stderr" &
+program_pid=$!
+if wait_for_windows 1; then
+    echo "ok: the installed program shows its window"
+    window=$(program_windows | head -1)
+    xdotool windowactivate --sync "$window" key alt+F4
+    check "closing asks first" wait_for_windows 2
+    xdotool key Return
+    status=124
+    for _ in $(seq 1 100); do
+        if ! kill -0 "$program_pid" 2>/dev/null; then
+            wait "$program_pid"
+            status=$?
+            break
+        fi
+        sleep 0.1
+    done
+    program_pid=""
+    check "exit status 0 after closing with Yes" test "$status" -eq 0
+else
+    echo "FAILED: no window appeared"
+    failures=$((failures + 1))
+fi
+check "settings found through the command's link" \
+    test -z "$(grep "Failed to load setting" "$work/stderr")"
+
+echo "$failures failed checks"
+[ "$failures" -eq 0 ]
