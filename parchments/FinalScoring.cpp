@@ -1,0 +1,111 @@
+#include "parchments/FinalScoring.h"
+
+#include <algorithm>
+
+#include "app/Texts.h"
+#include "board/BunnyName.h"
+
+namespace {
+
+constexpr int kFinalScoreText = 160;
+constexpr int kGameOverText = 162;
+constexpr int kHoursText = 163;
+constexpr int kHourText = 164;
+constexpr int kMinutesText = 165;
+constexpr int kWinnerText = 166;
+constexpr int kWonByOpportunistText = 167;
+constexpr int kAndText = 168;
+
+constexpr int32_t kOpportunistBonus = 10;
+
+// Highest total first; equal totals keep their order, which starts as Black, Red, Yellow, Pink.
+void SortRanking(std::vector<FinalEntry>& ranking) {
+    std::stable_sort(ranking.begin(), ranking.end(),
+                     [](const FinalEntry& a, const FinalEntry& b) { return a.total > b.total; });
+}
+
+// The pattern with its "%s" replaced by `value`.
+std::wstring FormatText(std::wstring pattern, const std::wstring& value) {
+    const size_t at = pattern.find(L"%s");
+    if (at != std::wstring::npos) {
+        pattern.replace(at, 2, value);
+    }
+    return pattern;
+}
+
+// The winner's name, all names tied for first place joined by "and", or the winner's name with
+// a note that the Opportunist decided it.
+std::wstring WinnerPart(const std::vector<FinalEntry>& ranking, BunnyColor leaderBefore) {
+    const int32_t best = ranking[0].total;
+    if (ranking[1].total == best) {
+        std::wstring names = BunnyName(ranking[0].bunny);
+        for (size_t i = 1; i < ranking.size() && ranking[i].total == best; ++i) {
+            names += L" " + LoadText(kAndText) + L" " + BunnyName(ranking[i].bunny);
+        }
+        return names;
+    }
+    std::wstring name = BunnyName(ranking[0].bunny);
+    if (ranking[0].bunny != leaderBefore) {
+        name += L" " + LoadText(kWonByOpportunistText);
+    }
+    return name;
+}
+
+}  // namespace
+
+void ApplyOpportunist(std::vector<FinalEntry>& ranking) {
+    if (ranking.size() < 2 || ranking[0].total == ranking[1].total) {
+        return;
+    }
+    FinalEntry* gainer = nullptr;
+    if (ranking[1].holdsOpportunist) {
+        gainer = &ranking[1];
+    } else if (ranking.size() >= 3 && ranking[2].total == ranking[1].total &&
+               ranking[2].holdsOpportunist) {
+        gainer = &ranking[2];
+    }
+    if (gainer != nullptr) {
+        gainer->total += kOpportunistBonus;
+        SortRanking(ranking);
+    }
+}
+
+std::wstring PlayTimeText(uint32_t elapsedTicks) {
+    const uint32_t seconds = elapsedTicks / 1000;
+    const auto hours = static_cast<int32_t>(seconds / 3600);
+    const auto minutes = static_cast<int32_t>(seconds % 3600 / 60);
+    std::wstring text;
+    if (hours > 0) {
+        text += L" " + IntToText(hours) + L" " + LoadText(hours == 1 ? kHourText : kHoursText);
+    }
+    return text + L" " + IntToText(minutes) + L" " + LoadText(kMinutesText);
+}
+
+std::optional<GameResult> FinishScoring(const std::array<BunnyFinish, kBunnyCount>& bunnies,
+                                        uint32_t elapsedTicks) {
+    GameResult result;
+    result.message = LoadText(kGameOverText) + PlayTimeText(elapsedTicks) + L". " +
+                     LoadText(kFinalScoreText) + L"\n\n";
+    std::vector<FinalEntry> ranking;
+    for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
+        const BunnyFinish& finish = bunnies[slot];
+        const int32_t total = finish.score + finish.parchmentTotal;
+        result.finalScores[slot] = total;
+        if (total > 0) {
+            const BunnyColor bunny = BunnyOfSlot(slot);
+            result.message += BunnyName(bunny) + L" : " + IntToText(total) + L"\n";
+            ranking.push_back({bunny, total, finish.holdsOpportunist});
+        }
+    }
+    SortRanking(ranking);
+    if (ranking.size() < 2) {
+        return std::nullopt;
+    }
+    const BunnyColor leader = ranking[0].bunny;
+    ApplyOpportunist(ranking);
+    for (const FinalEntry& row : ranking) {
+        result.finalScores[SlotOfBunny(row.bunny)] = row.total;
+    }
+    result.message += L"\n" + FormatText(LoadText(kWinnerText), WinnerPart(ranking, leader));
+    return result;
+}
