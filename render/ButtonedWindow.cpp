@@ -1,0 +1,86 @@
+#include "render/ButtonedWindow.h"
+
+#include <SFML/Graphics/RectangleShape.hpp>
+#include <algorithm>
+
+#include "render/Colours.h"
+
+namespace {
+
+// The hover picture of a popped-out button stands out of the painted one by this much.
+constexpr float kPopOutScale = 1.05f;
+constexpr float kPopOutShiftX = 3.0f;
+constexpr float kPopOutShiftY = 2.0f;
+
+// The first button with the id, or null; for the const and the changing lookups alike.
+template <typename Buttons>
+auto* FindButton(Buttons& buttons, int32_t id) {
+    auto found = std::find_if(buttons.begin(), buttons.end(),
+                              [id](const Button& button) { return button.id == id; });
+    return found == buttons.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+void CButtonedWindow::AddButton(const sf::Texture& texture, int32_t id, int32_t x, int32_t y,
+                                int32_t width, int32_t height, bool popOut) {
+    Button button;
+    button.id = id;
+    button.x = x;
+    button.y = y;
+    button.width = width;
+    button.height = height;
+    button.sprite.setTexture(texture);
+    button.sprite.setTextureRect({x, y, width, height});
+    button.sprite.setColor(ButtonHoverTint);
+    if (popOut) {
+        button.sprite.setPosition(x - kPopOutShiftX, y - kPopOutShiftY);
+        button.sprite.setScale(kPopOutScale, kPopOutScale);
+    } else {
+        button.sprite.setPosition(x, y);
+    }
+    buttons.push_back(button);
+}
+
+void CButtonedWindow::DrawButtons(sf::RenderTarget& target, int32_t pointerX,
+                                  int32_t pointerY) const {
+    for (const Button& button : buttons) {
+        if (!button.enabled) {
+            sf::RectangleShape cover(sf::Vector2f(button.width, button.height));
+            cover.setPosition(button.x, button.y);
+            cover.setFillColor(DisabledButtonFill);
+            target.draw(cover);
+        } else if (button.active && button.Contains(pointerX, pointerY)) {
+            target.draw(button.sprite);
+        }
+    }
+}
+
+int32_t CButtonedWindow::ButtonAt(int32_t x, int32_t y) const {
+    auto hit = std::find_if(buttons.begin(), buttons.end(), [x, y](const Button& button) {
+        return button.enabled && button.active && button.Contains(x, y);
+    });
+    return hit == buttons.end() ? -1 : hit->id;
+}
+
+void CButtonedWindow::SetButtonEnabled(int32_t id, bool enabled) {
+    if (auto* button = FindButton(buttons, id)) {
+        button->enabled = enabled;
+    }
+}
+
+void CButtonedWindow::SetButtonActive(int32_t id, bool active) {
+    if (auto* button = FindButton(buttons, id)) {
+        button->active = active;
+    }
+}
+
+bool CButtonedWindow::IsButtonEnabled(int32_t id) const {
+    const auto* button = FindButton(buttons, id);
+    return button != nullptr && button->enabled;
+}
+
+bool CButtonedWindow::IsButtonActive(int32_t id) const {
+    const auto* button = FindButton(buttons, id);
+    return button != nullptr && button->active;
+}

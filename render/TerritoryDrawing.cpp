@@ -1,0 +1,70 @@
+#include "render/TerritoryDrawing.h"
+
+#include "board/BoardLayout.h"
+#include "board/Fiefs.h"
+#include "render/LinkLine.h"
+
+namespace {
+
+// The offset that centres a picture of this size in a territory.
+sf::Vector2i CentringOffset(const Settings& layout, int32_t width, int32_t height) {
+    return {(layout.CellWidth - width) / 2, (layout.CellHeight - height) / 2};
+}
+
+void DrawAt(sf::RenderTarget& target, sf::Sprite& sprite, WindowPoint origin, sf::Vector2i offset) {
+    sprite.setPosition(origin.x + offset.x, origin.y + offset.y);
+    target.draw(sprite);
+}
+
+}  // namespace
+
+sf::Vector2i BuildingOffset(BuildingType building, const Settings& layout) {
+    if (IsCity(building)) {
+        return CentringOffset(layout, layout.CastleWidth, layout.CastleHeight);
+    }
+    if (IsFarm(building) || IsCamp(building)) {
+        return CentringOffset(layout, layout.AllFarmsWidth, layout.AllFarmsHeight);
+    }
+    return {0, 0};
+}
+
+sf::Vector2i SpotOffset(const Settings& layout) {
+    return CentringOffset(layout, layout.BunnySpotWidth, layout.BunnySpotHeight);
+}
+
+sf::Vector2f CellCentre(CellIndex cell, const Settings& layout) {
+    const WindowPoint origin = CellOrigin(cell, layout);
+    return {origin.x + 0.5f * layout.CellWidth, origin.y + 0.5f * layout.CellHeight};
+}
+
+void DrawFiefHighlight(sf::RenderTarget& target, const Board& board, CellIndex hovered,
+                       const TerritorySprites& territorySprites) {
+    if (!IsCell(hovered) || board[hovered].fiefIndex < 0) {
+        return;
+    }
+    for (CellIndex cell = 0; cell < kCellCount; ++cell) {
+        if (InSameFief(board[hovered], board[cell])) {
+            target.draw(territorySprites[cell]);
+        }
+    }
+}
+
+void DrawTerritories(sf::RenderTarget& target, const Board& board, const Settings& layout,
+                     CSpriteAtlas& atlas) {
+    for (CellIndex cell = 0; cell < kCellCount; ++cell) {
+        const BoardCell& territory = board[cell];
+        const WindowPoint origin = CellOrigin(cell, layout);
+        if (territory.building != BuildingType::None) {
+            // Both ends draw the link, each in its owner's colour; the later end's colour shows.
+            if (territory.building == BuildingType::SkyTower && territory.linkedCell >= 0) {
+                DrawLinkLine(target, CellCentre(cell, layout),
+                             CellCentre(territory.linkedCell, layout), LinkColour(territory.owner));
+            }
+            DrawAt(target, atlas.BuildingSprite(territory.building), origin,
+                   BuildingOffset(territory.building, layout));
+        }
+        if (territory.owner != Bunny::None) {
+            DrawAt(target, atlas.SpotSprite(territory.owner), origin, SpotOffset(layout));
+        }
+    }
+}

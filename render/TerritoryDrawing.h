@@ -1,0 +1,27 @@
+#pragma once
+
+#include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/System/Vector2.hpp>
+
+#include "app/Settings.h"
+#include "board/Board.h"
+#include "render/SpriteAtlas.h"
+#include "render/TerritorySprites.h"
+
+// Where a building's picture sits inside its territory: cities and markers centred, trading
+// posts and the sky tower in the top-left corner (their pictures fill the territory).
+sf::Vector2i BuildingOffset(BuildingType building, const Settings& layout);
+
+// Where a bunny spot sits inside its territory: centred.
+sf::Vector2i SpotOffset(const Settings& layout);
+
+// The centre of a territory's square in the window.
+sf::Vector2f CellCentre(CellIndex cell, const Settings& layout);
+
+// Darkens every territory of the Fief that holds `hovered`; nothing when it lies in no Fief.
+void DrawFiefHighlight(sf::RenderTarget& target, const Board& board, CellIndex hovered,
+                       const TerritorySprites& territorySprites);
+
+// Every territory's sky-tower link, building and owner's spot, territory by territory.
+void DrawTerritories(sf::RenderTarget& target, const Board& board, const Settings& layout,
+                     CSpriteAtlas& atlas);

@@ -1,0 +1,16 @@
+#include "render/TerritorySprites.h"
+
+#include "board/BoardLayout.h"
+#include "render/Colours.h"
+
+void SetUpTerritorySprites(TerritorySprites& sprites, const sf::Texture& boardTexture,
+                           const Settings& layout) {
+    for (CellIndex cell = 0; cell < kCellCount; ++cell) {
+        const WindowPoint origin = CellOrigin(cell, layout);
+        sf::Sprite& sprite = sprites[cell];
+        sprite.setTexture(boardTexture);
+        sprite.setTextureRect({origin.x, origin.y, layout.CellWidth, layout.CellHeight});
+        sprite.setPosition(origin.x, origin.y);
+        sprite.setColor(OverlayTint);
+    }
+}
