@@ -24,5 +24,8 @@ class IGameMode {
     virtual void Draw(sf::RenderWindow& window) = 0;
     virtual GameModeId HandleEvent(const sf::Event& event, sf::RenderWindow& window) = 0;
     virtual GameModeId GetModeId() = 0;
+    // True while the mode needs frames although nothing happens in the window, such as a step
+    // that waits a number of frames; the loop otherwise draws only after events.
+    virtual bool WantsNextFrame() { return false; }
     virtual ~IGameMode() = default;
 };
