@@ -63,6 +63,11 @@ MessageAnswer GtkUserInterface::ShowMessage(const std::wstring& text, const std:
     return AnswerOf(RunModalOver(box, gameWindow), buttons);
 }
 
+int GtkUserInterface::RunDialog(CDialog&) {
+    // Not shown yet: the GTK dialog host comes next.
+    return 0;
+}
+
 void GtkUserInterface::DispatchPendingWork() {
     DispatchPendingGtkWork();
 }
