@@ -1,0 +1,1098 @@
+#!/usr/bin/python3
+"""Draws every picture of the Quendrel Companion App.
+
+One source for all the artwork: the board picture (PNG 133), the sprite atlas (PNG 134), the icon
+(107) in four sizes and as SVG, and the four bunny pictures (140 to 143). Run it through
+tools/render-art.sh, which checks the tools first. Needs Debian's python3-cairo and the font
+package fonts-open-sans (text is set in Open Sans, the font the program embeds).
+
+Every position below is a pixel of the picture, with (0, 0) at its top-left corner; the layout
+constants are the settings defaults of the spec (Part 1.2), because the program draws over these
+pictures at exactly those places. Pixel (x, y) covers the square from x to x + 1 and y to y + 1;
+crisp edges therefore lie on whole numbers, and an odd-width stroke is centred on a half.
+"""
+
+import argparse
+import math
+import os
+import struct
+import sys
+import zlib
+
+import cairo
+
+# ---------------------------------------------------------------------------------------------
+# Layout: the settings defaults (spec Part 1.2)
+
+WINDOW_W, WINDOW_H = 1000, 800
+FIELD_X, FIELD_Y = 45, 100
+CELL_W, CELL_H = 70, 67
+ATLAS_W, ATLAS_H = 800, 350
+
+# Header panels: (name, x, width, Fief/score text x); all at y 0, height 68.
+PANEL_Y, PANEL_H = 0, 68
+FIEF_TEXT_Y, SCORE_TEXT_Y, HEADER_TEXT_SIZE = 12, 33, 20
+PANELS = [
+    ("black", 50, 164, 177),
+    ("red", 215, 174, 350),
+    ("yellow", 390, 180, 530),
+    ("pink", 575, 175, 710),
+]
+
+# Right strip.
+BTN_X, BTN_W, BTN_H = 809, 181, 53
+BUTTONS = [  # (label, y, frame colour key)
+    ("End phase", 148, "green"),
+    ("Add city", 324, "green"),
+    ("Add farm", 386, "green"),
+    ("Add tr.post", 448, "green"),
+    ("Add sky twr", 511, "green"),
+    ("Add camp", 574, "green"),
+    ("Remove bld.", 635, "maroon"),
+    ("Exit", 735, "maroon"),
+]
+ROUND_NUMBER_X, ROUND_NUMBER_Y, ROUND_NUMBER_SIZE = 950, 10, 35
+ROUND_ARROW = (810, 51, 175, 21)
+PHASE_TEXT = (807, 100, 175, 33)
+
+# Atlas tiles (spec Part 4.1, default rectangles).
+SPOT = 35
+FARM_W, FARM_H = 68, 65
+FARMS_Y, CAMPS_Y = 125, 201
+CASTLE_W, CASTLE_H, CASTLES_Y = 60, 58, 64
+CASTLE_XS = (4, 72, 140)
+NO_SIGN = (299, 0, 37, 37)
+ARROW_LEFT = (0, 38, 175, 21)
+ARROW_RIGHT = (176, 38, 175, 21)
+LABEL_EXPLORATION = (400, 0, 175, 33)
+LABEL_CONSTRUCTION = (400, 40, 175, 33)
+
+# Where the frame drawing puts things inside a territory (spec Part 4.3).
+SPOT_OFFSET = ((CELL_W - SPOT) // 2, (CELL_H - SPOT) // 2)  # (17, 16)
+CASTLE_OFFSET = ((CELL_W - CASTLE_W) // 2, (CELL_H - CASTLE_H) // 2)  # (5, 4)
+MARKER_OFFSET = ((CELL_W - FARM_W) // 2, (CELL_H - FARM_H) // 2)  # (1, 1)
+POST_OFFSET = (0, 0)  # trading posts and the sky tower
+
+# ---------------------------------------------------------------------------------------------
+# Colours (spec Parts 4.1 and 4.3), 0..255
+
+STRIP = (184, 175, 175)  # header and right strip; also DisabledButtonFill
+MAROON = (122, 24, 45)  # frame and grid lines; Remove and Exit buttons
+BTN_GREEN = (21, 130, 13)  # End phase and Add buttons
+WALL_RED = (216, 22, 22)
+BLACK = (0, 0, 0)
+WHITE = (255, 255, 255)
+TERRAIN = {
+    "Forest": (21, 130, 13),
+    "Plains": (73, 201, 64),
+    "Water": (45, 112, 208),
+    "Mountain": (128, 128, 128),
+    "Field": (154, 91, 58),
+}
+RESOURCE_LETTER = {"Forest": "W", "Water": "F", "Field": "C"}
+BUNNY = {
+    "red": (247, 43, 32),
+    "black": (0, 0, 0),
+    "yellow": (230, 210, 11),
+    "pink": (253, 31, 150),
+}
+
+# Our own shades, chosen to sit with the spec's colours.
+PANEL_FILL = (226, 220, 218)  # header panels, round box
+FACE_FILL = (244, 241, 239)  # button faces
+INK = (52, 30, 36)  # dark text on the strip
+OUTLINE = (36, 22, 26)  # outlines of pictures
+FIELD_FURROW = (124, 70, 42)
+FIELD_RIDGE = (178, 114, 78)
+CAMP_GREEN = (28, 104, 52)
+SKY_BLUE = (150, 210, 246)
+DIALOG_GREY = (240, 240, 240)
+
+# ---------------------------------------------------------------------------------------------
+# The fixed map (spec Part 2.1): the board picture must agree with InitBoard.
+
+F, P, W, M, C = "Forest", "Plains", "Water", "Mountain", "Field"
+MAP = [
+    [F, F, F, P, W, W, W, F, P, W],  # A
+    [M, M, P, W, W, M, P, P, P, W],  # B
+    [P, M, P, W, W, M, C, M, M, P],  # C
+    [P, M, P, C, M, M, C, P, P, F],  # D
+    [F, P, C, P, P, P, P, C, P, P],  # E
+    [F, M, M, F, F, P, C, P, F, P],  # F
+    [F, P, P, P, P, P, C, P, P, P],  # G
+    [P, C, P, C, P, P, P, P, P, F],  # H
+    [P, P, P, W, W, P, M, M, P, F],  # I
+    [F, F, P, W, W, C, M, M, W, W],  # J
+]
+CITIES = ["A4", "B3", "B7", "B9", "C1", "D3", "D9", "E6", "E10", "F8",
+          "G2", "G5", "G9", "H3", "H7", "I1", "I9", "J3"]
+BARRIERS = [(10, 11), (15, 25), (21, 31), (27, 28), (34, 35), (51, 52), (86, 96), (87, 97)]
+
+
+def cell_index(name):
+    return (ord(name[0].upper()) - ord("A")) * 10 + int(name[1:]) - 1
+
+
+def cell_origin(index):
+    return FIELD_X + (index % 10) * CELL_W, FIELD_Y + (index // 10) * CELL_H
+
+
+# ---------------------------------------------------------------------------------------------
+# Drawing helpers
+
+def rgb(ctx, colour, alpha=1.0):
+    ctx.set_source_rgba(colour[0] / 255, colour[1] / 255, colour[2] / 255, alpha)
+
+
+def mix(a, b, t):
+    """a blended towards b by t (0..1)."""
+    return tuple(round(a[i] + (b[i] - a[i]) * t) for i in range(3))
+
+
+FONT_OPTIONS = cairo.FontOptions()
+FONT_OPTIONS.set_antialias(cairo.ANTIALIAS_GRAY)
+FONT_OPTIONS.set_hint_style(cairo.HINT_STYLE_SLIGHT)
+FONT_OPTIONS.set_hint_metrics(cairo.HINT_METRICS_OFF)
+
+WEIGHTS = {
+    "regular": ("Open Sans", cairo.FONT_WEIGHT_NORMAL),
+    "semibold": ("Open Sans Semibold", cairo.FONT_WEIGHT_NORMAL),
+    "bold": ("Open Sans", cairo.FONT_WEIGHT_BOLD),
+}
+
+
+def set_font(ctx, size, weight):
+    family, cairo_weight = WEIGHTS[weight]
+    ctx.select_font_face(family, cairo.FONT_SLANT_NORMAL, cairo_weight)
+    ctx.set_font_size(size)
+    ctx.set_font_options(FONT_OPTIONS)
+
+
+def cap_height(ctx):
+    return -ctx.text_extents("H").y_bearing
+
+
+def text(ctx, s, x, y, size, weight="regular", colour=BLACK, align="left", valign="baseline",
+         snap=True):
+    """Sets one line of text. align: left/center/right of the ink; valign: 'baseline' (y is the
+    baseline) or 'middle' (capitals centred on y)."""
+    set_font(ctx, size, weight)
+    ext = ctx.text_extents(s)
+    if align == "left":
+        x0 = x - ext.x_bearing
+    elif align == "right":
+        x0 = x - (ext.x_bearing + ext.width)
+    else:
+        x0 = x - (ext.x_bearing + ext.width / 2)
+    if valign == "middle":
+        y0 = y + cap_height(ctx) / 2
+    else:
+        y0 = y
+    if snap:
+        x0, y0 = round(x0), round(y0)
+    rgb(ctx, colour)
+    ctx.move_to(x0, y0)
+    ctx.show_text(s)
+    ctx.new_path()
+    return ext
+
+
+def rounded_rect(ctx, x, y, w, h, r, corners=(True, True, True, True)):
+    """Path of a rectangle with rounded corners (top-left, top-right, bottom-right, bottom-left)."""
+    tl, tr, br, bl = (r if c else 0 for c in corners)
+    ctx.new_sub_path()
+    ctx.move_to(x + tl, y)
+    ctx.line_to(x + w - tr, y)
+    if tr:
+        ctx.arc(x + w - tr, y + tr, tr, -math.pi / 2, 0)
+    ctx.line_to(x + w, y + h - br)
+    if br:
+        ctx.arc(x + w - br, y + h - br, br, 0, math.pi / 2)
+    ctx.line_to(x + bl, y + h)
+    if bl:
+        ctx.arc(x + bl, y + h - bl, bl, math.pi / 2, math.pi)
+    ctx.line_to(x, y + tl)
+    if tl:
+        ctx.arc(x + tl, y + tl, tl, math.pi, 3 * math.pi / 2)
+    ctx.close_path()
+
+
+def fill_rect(ctx, x, y, w, h, colour, alpha=1.0):
+    rgb(ctx, colour, alpha)
+    ctx.rectangle(x, y, w, h)
+    ctx.fill()
+
+
+def framed_box(ctx, x, y, w, h, radius, fill, frame, width, corners=(True, True, True, True)):
+    """A box filling exactly (x, y, w, h) with a frame of the given width inside its edge."""
+    rounded_rect(ctx, x, y, w, h, radius, corners)
+    rgb(ctx, frame)
+    ctx.fill()
+    inner_r = max(radius - width, 0)
+    rounded_rect(ctx, x + width, y + width, w - 2 * width, h - 2 * width, inner_r, corners)
+    rgb(ctx, fill)
+    ctx.fill()
+
+
+# ---------------------------------------------------------------------------------------------
+# The bunny head: header panels, dialog pictures and the icon share it.
+
+def bunny_colours(name):
+    body = BUNNY[name]
+    if name == "black":
+        return dict(body=(0, 0, 0), ear=(96, 92, 94), muzzle=(70, 68, 70),
+                    outline=(0, 0, 0), eye_white=(255, 255, 255), pupil=(0, 0, 0),
+                    nose=(250, 150, 175))
+    return dict(body=body, ear=mix(body, WHITE, 0.55), muzzle=mix(body, WHITE, 0.62),
+                outline=OUTLINE, eye_white=(255, 255, 255), pupil=(20, 14, 16),
+                nose=(120, 30, 50) if name in ("pink", "red") else (235, 110, 140))
+
+
+def bunny_head(ctx, x, y, size, name, outline_width=2.2, simple=False):
+    """A bunny head in a size x size box with its top-left corner at (x, y); design units 0..64."""
+    col = bunny_colours(name)
+    ctx.save()
+    ctx.translate(x, y)
+    ctx.scale(size / 64.0, size / 64.0)
+
+    def ear(cx, cy, angle, rx, ry):
+        ctx.save()
+        ctx.translate(cx, cy)
+        ctx.rotate(angle)
+        ctx.scale(rx, ry)
+        ctx.arc(0, 0, 1, 0, 2 * math.pi)
+        ctx.restore()
+
+    def head():
+        ctx.save()
+        ctx.translate(32, 42.5)
+        ctx.scale(20.5, 17.5)
+        ctx.arc(0, 0, 1, 0, 2 * math.pi)
+        ctx.restore()
+
+    ears = [(22.5, 17.5, -0.22), (41.5, 17.5, 0.22)]
+    # Outline first, under the fill, so that it shows only outside.
+    rgb(ctx, col["outline"])
+    ctx.set_line_width(outline_width * 2)
+    for cx, cy, a in ears:
+        ear(cx, cy, a, 6.8, 15.5)
+        ctx.stroke()
+    head()
+    ctx.stroke()
+    rgb(ctx, col["body"])
+    for cx, cy, a in ears:
+        ear(cx, cy, a, 6.8, 15.5)
+        ctx.fill()
+    head()
+    ctx.fill()
+    # Inner ears.
+    rgb(ctx, col["ear"])
+    for cx, cy, a in ears:
+        ear(cx + (0.6 if a < 0 else -0.6), cy + 1.5, a, 3.2, 10.5)
+        ctx.fill()
+    if simple:  # small icons: eyes and nose only
+        for ex in (24.0, 40.0):
+            rgb(ctx, col["pupil"])
+            ctx.arc(ex, 40.0, 3.6, 0, 2 * math.pi)
+            ctx.fill()
+        rgb(ctx, col["nose"])
+        ctx.arc(32, 48.5, 2.8, 0, 2 * math.pi)
+        ctx.fill()
+        ctx.restore()
+        return
+    # Muzzle.
+    rgb(ctx, col["muzzle"])
+    ctx.save()
+    ctx.translate(32, 50)
+    ctx.scale(9.5, 6.8)
+    ctx.arc(0, 0, 1, 0, 2 * math.pi)
+    ctx.restore()
+    ctx.fill()
+    # Eyes.
+    for ex in (24.0, 40.0):
+        rgb(ctx, col["eye_white"])
+        ctx.save()
+        ctx.translate(ex, 39.5)
+        ctx.scale(4.3, 4.9)
+        ctx.arc(0, 0, 1, 0, 2 * math.pi)
+        ctx.restore()
+        ctx.fill()
+        rgb(ctx, col["pupil"])
+        ctx.arc(ex + (0.7 if ex < 32 else -0.7), 40.3, 2.7, 0, 2 * math.pi)
+        ctx.fill()
+        rgb(ctx, WHITE)
+        ctx.arc(ex + (1.6 if ex < 32 else 0.2), 39.0, 0.95, 0, 2 * math.pi)
+        ctx.fill()
+    # Nose and mouth.
+    rgb(ctx, col["nose"])
+    ctx.move_to(29.2, 46.6)
+    ctx.line_to(34.8, 46.6)
+    ctx.line_to(32, 50.0)
+    ctx.close_path()
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    ctx.set_line_width(1.4)
+    ctx.fill_preserve()
+    ctx.stroke()
+    rgb(ctx, col["outline"] if name != "black" else (200, 200, 200))
+    ctx.set_line_width(1.3)
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    ctx.move_to(32, 50.0)
+    ctx.line_to(32, 52.2)
+    ctx.move_to(28.2, 52.0)
+    ctx.curve_to(29.0, 54.2, 31.4, 54.0, 32, 52.2)
+    ctx.curve_to(32.6, 54.0, 35.0, 54.2, 35.8, 52.0)
+    ctx.stroke()
+    ctx.restore()
+
+
+# ---------------------------------------------------------------------------------------------
+# The board picture (PNG 133)
+
+def draw_board(ctx):
+    fill_rect(ctx, 0, 0, WINDOW_W, WINDOW_H, STRIP)
+    draw_header(ctx)
+    draw_coordinates(ctx)
+    draw_field(ctx)
+    draw_walls(ctx)
+    draw_right_strip(ctx)
+
+
+def draw_header(ctx):
+    for name, x, w, num_x in PANELS:
+        # The panel fills its button rectangle exactly: the program darkens or greys that
+        # rectangle. Flush with the top of the window, rounded at the bottom.
+        framed_box(ctx, x, PANEL_Y - 12, w, PANEL_H + 12, 5, PANEL_FILL, MAROON, 1)
+        bunny_head(ctx, x + 6, 3, 62, name, outline_width=2.0)
+        # Labels right of which the program writes the numbers (size 20, baseline y + 20).
+        label_right = num_x - 7
+        text(ctx, "Fiefs", label_right, FIEF_TEXT_Y + HEADER_TEXT_SIZE, 17, "semibold", INK,
+             align="right")
+        text(ctx, "Score", label_right, SCORE_TEXT_Y + HEADER_TEXT_SIZE, 17, "semibold", INK,
+             align="right")
+
+
+def draw_coordinates(ctx):
+    for c in range(10):
+        cx = FIELD_X + c * CELL_W + CELL_W / 2
+        text(ctx, str(c + 1), cx, 84, 19, "bold", MAROON, align="center", valign="middle")
+    for r in range(10):
+        cy = FIELD_Y + r * CELL_H + CELL_H / 2
+        text(ctx, "ABCDEFGHIJ"[r], 22, cy, 21, "bold", MAROON, align="center", valign="middle")
+
+
+def draw_field(ctx):
+    # Frame and grid: the line of each edge is the two pixels either side of it, so a
+    # territory's inside is the 68 x 65 pixels from its origin + 1 (where the markers go).
+    right = FIELD_X + 10 * CELL_W  # 745: the frame is 744 and 745
+    bottom = FIELD_Y + 10 * CELL_H  # 770: the frame is 769 and 770
+    fill_rect(ctx, FIELD_X - 1, FIELD_Y - 1, right - FIELD_X + 2, bottom - FIELD_Y + 2, MAROON)
+    for r in range(10):
+        for c in range(10):
+            terrain = MAP[r][c]
+            ox, oy = cell_origin(r * 10 + c)
+            fill_rect(ctx, ox + 1, oy + 1, CELL_W - 2, CELL_H - 2, TERRAIN[terrain])
+            if terrain == "Field":
+                draw_furrows(ctx, ox, oy)
+            if terrain in RESOURCE_LETTER:
+                draw_resource_letter(ctx, ox, oy, RESOURCE_LETTER[terrain])
+
+
+def draw_furrows(ctx, ox, oy):
+    """Ploughed rows across the lower part of a Field territory, each a dark furrow with a lit
+    ridge below it, leaving the top band (letter and plain colour) free."""
+    for y in range(25, 62, 6):
+        fill_rect(ctx, ox + 5, oy + y, CELL_W - 10, 2, FIELD_FURROW)
+        fill_rect(ctx, ox + 5, oy + y + 2, CELL_W - 10, 1, FIELD_RIDGE)
+
+
+def draw_resource_letter(ctx, ox, oy, letter):
+    # Top-left corner: the castles' notch and the markers' shape keep it visible.
+    x, y = ox + 5, oy + 4
+    set_font(ctx, 16, "bold")
+    ext = ctx.text_extents(letter)
+    bx, by = round(x - ext.x_bearing), round(y - ext.y_bearing)
+    rgb(ctx, (0, 0, 0), 0.35)
+    ctx.move_to(bx + 1, by + 1)
+    ctx.show_text(letter)
+    rgb(ctx, WHITE)
+    ctx.move_to(bx, by)
+    ctx.show_text(letter)
+    ctx.new_path()
+
+
+def wall_segments():
+    """The eight walls as line segments on the grid, joining walls that continue each other."""
+    segs = []
+    for a, b in BARRIERS:
+        ra, ca = divmod(a, 10)
+        rb, cb = divmod(b, 10)
+        if ra == rb:  # vertical wall between columns
+            x = FIELD_X + max(ca, cb) * CELL_W
+            segs.append(("v", x, FIELD_Y + ra * CELL_H, FIELD_Y + (ra + 1) * CELL_H))
+        else:  # horizontal wall between rows
+            y = FIELD_Y + max(ra, rb) * CELL_H
+            segs.append(("h", y, FIELD_X + ca * CELL_W, FIELD_X + (ca + 1) * CELL_W))
+    segs.sort()
+    merged = []
+    for s in segs:
+        if merged and merged[-1][0] == s[0] and merged[-1][1] == s[1] and merged[-1][3] == s[2]:
+            merged[-1] = (s[0], s[1], merged[-1][2], s[3])
+        else:
+            merged.append(s)
+    return merged
+
+
+def draw_walls(ctx):
+    # The grid line of an edge at e covers pixels e - 1 and e; the wall is red over e - 2 .. e + 1
+    # with a one-pixel black outline, and runs from grid line to grid line.
+    for kind, at, start, end in wall_segments():
+        if kind == "v":
+            outer = (at - 3, start - 2, 6, end - start + 4)
+            inner = (at - 2, start - 1, 4, end - start + 2)
+        else:
+            outer = (start - 2, at - 3, end - start + 4, 6)
+            inner = (start - 1, at - 2, end - start + 2, 4)
+        fill_rect(ctx, *outer, BLACK)
+        fill_rect(ctx, *inner, WALL_RED)
+
+
+def draw_right_strip(ctx):
+    # Round box: "Round" and the slot where the program writes the number, the arrow's place
+    # and the phase label's place, all plain.
+    box_x, box_y, box_w, box_h = 802, 5, 194, 135
+    framed_box(ctx, box_x, box_y, box_w, box_h, 9, PANEL_FILL, MAROON, 2)
+    baseline = ROUND_NUMBER_Y + ROUND_NUMBER_SIZE  # SFML puts the baseline at y + size
+    text(ctx, "Round", 934, baseline, 30, "bold", INK, align="right")
+    framed_box(ctx, 941, 13, 40, 37, 6, FACE_FILL, mix(MAROON, PANEL_FILL, 0.55), 1)
+    # A hairline between the arrow and the phase label.
+    fill_rect(ctx, 816, 85, 168, 1, mix(MAROON, PANEL_FILL, 0.7))
+
+    for label, y, frame in BUTTONS:
+        draw_button_face(ctx, BTN_X, y, label, BTN_GREEN if frame == "green" else MAROON)
+
+    draw_legend(ctx)
+
+
+def draw_button_face(ctx, x, y, label, frame):
+    framed_box(ctx, x, y, BTN_W, BTN_H, 8, FACE_FILL, frame, 3)
+    # A light bevel under the top frame.
+    fill_rect(ctx, x + 6, y + 3, BTN_W - 12, 1, WHITE, 0.8)
+    text(ctx, label, x + BTN_W / 2, y + BTN_H / 2, 21, "bold", BLACK, align="center",
+         valign="middle")
+
+
+def draw_legend(ctx):
+    """Key to the board letters and walls, in the space between End phase and Add city."""
+    x0, y0 = 818, 208
+    text(ctx, "On the board", x0, y0 + 10, 14, "bold", INK)
+    rows = [("Forest", "W", "Wood"), ("Water", "F", "Fish"), ("Field", "C", "Carrot")]
+    y = y0 + 20
+    for terrain, letter, word in rows:
+        fill_rect(ctx, x0, y, 26, 19, MAROON)
+        fill_rect(ctx, x0 + 1, y + 1, 24, 17, TERRAIN[terrain])
+        if terrain == "Field":
+            fill_rect(ctx, x0 + 3, y + 13, 20, 2, FIELD_FURROW)
+        text(ctx, letter, x0 + 13, y + 9.5, 12, "bold", WHITE, align="center", valign="middle")
+        text(ctx, word, x0 + 36, y + 9.5, 15, "semibold", INK, valign="middle")
+        y += 23
+    # Wall sample.
+    fill_rect(ctx, x0, y + 7, 26, 6, BLACK)
+    fill_rect(ctx, x0 + 1, y + 8, 24, 4, WALL_RED)
+    text(ctx, "Wall", x0 + 36, y + 9.5, 15, "semibold", INK, valign="middle")
+
+
+# ---------------------------------------------------------------------------------------------
+# The sprite atlas (PNG 134)
+
+def atlas_tiles():
+    """Every tile of the atlas: (name, x, y, w, h). The test and the contact sheet use it."""
+    tiles = [
+        ("spot-red", 0, 0, SPOT, SPOT),
+        ("spot-black", 35, 0, SPOT, SPOT),
+        ("spot-yellow", 70, 0, SPOT, SPOT),
+        ("spot-pink", 105, 0, SPOT, SPOT),
+        ("half-red", 140, 0, SPOT, SPOT),
+        ("half-black", 175, 0, SPOT, SPOT),
+        ("half-yellow", 210, 0, SPOT, SPOT),
+        ("half-pink", 245, 0, SPOT, SPOT),
+        ("no-sign",) + NO_SIGN,
+        ("label-exploration",) + LABEL_EXPLORATION,
+        ("label-construction",) + LABEL_CONSTRUCTION,
+        ("arrow-left",) + ARROW_LEFT,
+        ("arrow-right",) + ARROW_RIGHT,
+    ]
+    for level, x in enumerate(CASTLE_XS, 1):
+        tiles.append(("castle-%d" % level, x, CASTLES_Y, CASTLE_W, CASTLE_H))
+    farms = ["farm-wood", "farm-fish", "farm-carrot", "farm-pearl", "farm-mushroom",
+             "farm-spice", "quarry-1", "quarry-2", "quarry-3", "quarry-4"]
+    for i, name in enumerate(farms):
+        tiles.append((name, i * FARM_W, FARMS_Y, FARM_W, FARM_H))
+    camps = ["post-wood", "sky-tower", "camp-blank", "post-fish", "post-carrot",
+             "camp-red", "camp-black", "camp-yellow", "camp-pink"]
+    for i, name in enumerate(camps):
+        tiles.append((name, i * FARM_W, CAMPS_Y, FARM_W, FARM_H))
+    return tiles
+
+
+def draw_atlas(ctx):
+    for tile in atlas_tiles():
+        name, x, y, w, h = tile
+        ctx.save()
+        ctx.rectangle(x, y, w, h)
+        ctx.clip()
+        ctx.translate(x, y)
+        draw_tile(ctx, name, w, h)
+        ctx.restore()
+
+
+def draw_tile(ctx, name, w, h):
+    kind, _, arg = name.partition("-")
+    if kind == "spot":
+        draw_spot(ctx, arg)
+    elif kind == "half":
+        draw_half_disc(ctx, w / 2, 25.5, HALF_DISC_RADIUS, arg)
+    elif kind == "no":
+        draw_no_sign(ctx)
+    elif kind == "label":
+        text(ctx, arg.capitalize(), w / 2, h / 2 - 2, 25, "semibold", BLACK, align="center",
+             valign="middle")
+    elif kind == "arrow":
+        draw_arrow(ctx, w, h, arg == "left")
+    elif kind == "castle":
+        draw_castle(ctx, int(arg))
+    elif kind in ("farm", "quarry"):
+        draw_farm(ctx, kind, arg)
+    elif kind == "post":
+        draw_trading_post(ctx, arg)
+    elif kind == "sky":
+        draw_sky_tower(ctx)
+    elif kind == "camp":
+        draw_camp(ctx, arg)
+    else:
+        raise ValueError(name)
+
+
+def draw_spot(ctx, name):
+    # A token: the bunny's colour, flat inside, with a dark rim so that it stands out on every
+    # terrain (the black spot gets a grey rim on dark ground).
+    c = SPOT / 2
+    rim = (70, 70, 70) if name == "black" else OUTLINE
+    rgb(ctx, rim)
+    ctx.arc(c, c, 17.0, 0, 2 * math.pi)
+    ctx.fill()
+    rgb(ctx, BUNNY[name])
+    ctx.arc(c, c, 15.2, 0, 2 * math.pi)
+    ctx.fill()
+    # A soft highlight in the upper left, leaving the centre in the exact colour.
+    hl = cairo.RadialGradient(c - 6, c - 7, 0, c - 6, c - 7, 7)
+    hl.add_color_stop_rgba(0, 1, 1, 1, 0.45 if name != "black" else 0.35)
+    hl.add_color_stop_rgba(1, 1, 1, 1, 0)
+    ctx.set_source(hl)
+    ctx.arc(c, c, 15.2, 0, 2 * math.pi)
+    ctx.fill()
+
+
+def draw_half_disc(ctx, cx, base, r, name):
+    """A half disc standing on its flat side; base is the y of the flat side."""
+    rim = (70, 70, 70) if name == "black" else OUTLINE
+    rgb(ctx, rim)
+    ctx.arc(cx, base + 1.2, r + 1.6, math.pi, 2 * math.pi)
+    ctx.close_path()
+    ctx.fill()
+    rgb(ctx, BUNNY[name])
+    ctx.arc(cx, base, r, math.pi, 2 * math.pi)
+    ctx.close_path()
+    ctx.fill()
+
+
+def draw_no_sign(ctx):
+    c = NO_SIGN[2] / 2
+    ctx.set_line_cap(cairo.LINE_CAP_BUTT)
+    # White halo so the sign reads on red and dark ground alike.
+    rgb(ctx, WHITE, 0.85)
+    ctx.set_line_width(8.5)
+    ctx.arc(c, c, 13.5, 0, 2 * math.pi)
+    ctx.stroke()
+    d = 13.5 / math.sqrt(2)
+    ctx.set_line_width(8.5)
+    ctx.move_to(c - d, c - d)
+    ctx.line_to(c + d, c + d)
+    ctx.stroke()
+    rgb(ctx, (214, 18, 18))
+    ctx.set_line_width(5)
+    ctx.arc(c, c, 13.5, 0, 2 * math.pi)
+    ctx.stroke()
+    ctx.move_to(c - d, c - d)
+    ctx.line_to(c + d, c + d)
+    ctx.stroke()
+
+
+def draw_arrow(ctx, w, h, left):
+    ctx.save()
+    if not left:
+        ctx.translate(w, 0)
+        ctx.scale(-1, 1)
+    rgb(ctx, BLACK)
+    # Shaft: five whole pixel rows, 8..12, centred on the tile's middle (10.5).
+    ctx.rectangle(24, 8, w - 26, 5)
+    ctx.fill()
+    # Head.
+    ctx.move_to(1, 10.5)
+    ctx.line_to(30, 0.5)
+    ctx.line_to(25, 10.5)
+    ctx.line_to(30, 20.5)
+    ctx.close_path()
+    ctx.fill()
+    # Tail: a notch of feathers.
+    ctx.move_to(w - 12, 8)
+    ctx.line_to(w - 2, 3)
+    ctx.line_to(w - 2, 18)
+    ctx.line_to(w - 12, 13)
+    ctx.close_path()
+    ctx.fill()
+    ctx.restore()
+
+
+def castle_path(ctx, towers):
+    """Castle outline in the 60 x 58 tile (drawn at (5, 4) of a territory, so the tile's (12, 12)
+    to (47, 47) is the bunny spot)."""
+    L, T, R, B = 8.5, 7.5, 51.5, 50.5  # the wall square
+    n = 9.5  # the notch that leaves the resource letter free
+    ctx.new_path()
+    ctx.move_to(L, T + n)
+    ctx.line_to(L + n, T + n)
+    ctx.line_to(L + n, T)
+    ctx.line_to(R, T)
+    ctx.line_to(R, B)
+    ctx.line_to(L, B)
+    ctx.close_path()
+    return {"tr": (R, T), "br": (R, B), "bl": (L, B)}
+
+
+def draw_castle(ctx, level):
+    towers = ["br", "tr", "bl"][:level]
+    corners = castle_path(ctx, towers)
+    ctx.set_line_join(cairo.LINE_JOIN_MITER)
+    # Dark edge, then white wall.
+    rgb(ctx, OUTLINE, 0.9)
+    ctx.set_line_width(6)
+    ctx.stroke_preserve()
+    rgb(ctx, WHITE)
+    ctx.set_line_width(3.5)
+    ctx.stroke()
+    # Crenellations on the top wall.
+    for cx in (24, 33, 42):
+        rgb(ctx, OUTLINE, 0.9)
+        ctx.rectangle(cx - 3, 1.5, 6, 6.5)
+        ctx.fill()
+        rgb(ctx, WHITE)
+        ctx.rectangle(cx - 1.75, 2.75, 3.5, 5)
+        ctx.fill()
+    # Round towers.
+    for key in towers:
+        tx, ty = corners[key]
+        rgb(ctx, OUTLINE, 0.95)
+        ctx.arc(tx, ty, 7.3, 0, 2 * math.pi)
+        ctx.fill()
+        rgb(ctx, WHITE)
+        ctx.arc(tx, ty, 5.8, 0, 2 * math.pi)
+        ctx.fill()
+        rgb(ctx, (200, 196, 196))
+        ctx.arc(tx, ty, 2.2, 0, 2 * math.pi)
+        ctx.fill()
+
+
+# Markers: the bottom-right part of a territory, the concave cut round the bunny spot.
+# Geometry in territory coordinates: the spot's centre is (34.5, 33.5), radius 17.5.
+SPOT_CENTRE = (SPOT_OFFSET[0] + SPOT / 2, SPOT_OFFSET[1] + SPOT / 2)
+CUT_RADIUS = 20.0
+HALF_DISC_RADIUS = 15.0
+MARKER_BOX = (22.0, 21.0, 67.0, 64.0)  # left, top, right, bottom: 2 px clear of the grid lines
+CORNER_LABEL = (64.0, 61.0)  # right edge and baseline of the corner label, territory coords
+
+
+def marker_path(ctx, offset):
+    """The marker outline in tile coordinates, for a tile drawn at offset (ox, oy) of a
+    territory."""
+    ox, oy = offset
+    L, T, R, B = (MARKER_BOX[0] - ox, MARKER_BOX[1] - oy, MARKER_BOX[2] - ox, MARKER_BOX[3] - oy)
+    cx, cy = SPOT_CENTRE[0] - ox, SPOT_CENTRE[1] - oy
+    r = CUT_RADIUS
+    k = 4.0  # outer corner radius
+    # Where the cut meets the box's left and top edges.
+    y_left = cy + math.sqrt(r * r - (cx - L) ** 2)
+    x_top = cx + math.sqrt(r * r - (cy - T) ** 2)
+    ctx.new_path()
+    ctx.move_to(x_top, T)
+    ctx.line_to(R - k, T)
+    ctx.arc(R - k, T + k, k, -math.pi / 2, 0)
+    ctx.line_to(R, B - k)
+    ctx.arc(R - k, B - k, k, 0, math.pi / 2)
+    ctx.line_to(L + k, B)
+    ctx.arc(L + k, B - k, k, math.pi / 2, math.pi)
+    ctx.line_to(L, y_left)
+    a0 = math.atan2(y_left - cy, L - cx)
+    a1 = math.atan2(T - cy, x_top - cx)
+    ctx.arc_negative(cx, cy, r, a0, a1)
+    ctx.close_path()
+
+
+def to_tile(offset, x, y):
+    return x - offset[0], y - offset[1]
+
+
+def fill_marker(ctx, offset, body, edge):
+    marker_path(ctx, offset)
+    ctx.save()
+    ctx.clip_preserve()
+    rgb(ctx, body)
+    ctx.fill_preserve()
+    # The edge inside the outline, so the marker stays within its box.
+    rgb(ctx, edge)
+    ctx.set_line_width(3)
+    ctx.stroke()
+    ctx.restore()
+
+
+def corner_label(ctx, offset, s, colour, size=13):
+    x, y = to_tile(offset, *CORNER_LABEL)
+    text(ctx, s, x, y, size, "bold", colour, align="right")
+
+
+def arm_label(ctx, offset, s, colour, size=10):
+    """Small label at the left end of the marker's bottom arm, where the arm is deepest."""
+    x, y = to_tile(offset, MARKER_BOX[0] + 2.5, CORNER_LABEL[1])
+    text(ctx, s, x, y, size, "bold", colour, align="left")
+
+
+def draw_farm(ctx, kind, arg):
+    off = MARKER_OFFSET
+    if kind == "farm" and arg in ("wood", "fish", "carrot"):
+        fill_marker(ctx, off, WHITE, (40, 40, 40))
+        corner_label(ctx, off, {"wood": "W", "fish": "F", "carrot": "C"}[arg], BLACK, 15)
+        return
+    fill_marker(ctx, off, (14, 14, 14), (225, 225, 225))
+    if kind == "quarry":
+        corner_label(ctx, off, "S" + arg, WHITE, 13)
+        return
+    cx, cy = to_tile(off, 57.0, 54.5)
+    if arg == "pearl":
+        g = cairo.RadialGradient(cx - 2, cy - 2, 0.5, cx, cy, 6.5)
+        g.add_color_stop_rgb(0, 1, 1, 1)
+        g.add_color_stop_rgb(0.7, 0.88, 0.88, 0.92)
+        g.add_color_stop_rgb(1, 0.68, 0.68, 0.74)
+        ctx.set_source(g)
+        ctx.arc(cx, cy, 6.2, 0, 2 * math.pi)
+        ctx.fill()
+    elif arg == "mushroom":
+        # Stem and cap.
+        cx -= 0.5
+        rgb(ctx, (238, 222, 196))
+        rounded_rect(ctx, cx - 2.2, cy - 1, 4.4, 7, 1.5)
+        ctx.fill()
+        rgb(ctx, (200, 112, 50))
+        ctx.move_to(cx - 7.2, cy + 0.5)
+        ctx.curve_to(cx - 7.2, cy - 8, cx + 7.2, cy - 8, cx + 7.2, cy + 0.5)
+        ctx.close_path()
+        ctx.fill()
+        rgb(ctx, (250, 232, 205))
+        for dx, dy in ((-3.3, -2.2), (2.2, -4.0), (3.6, -0.9)):
+            ctx.arc(cx + dx, cy + dy, 1.0, 0, 2 * math.pi)
+            ctx.fill()
+    elif arg == "spice":
+        rgb(ctx, (250, 206, 30))
+        ctx.move_to(cx, cy - 6.5)
+        ctx.line_to(cx + 6.5, cy + 5)
+        ctx.line_to(cx - 6.5, cy + 5)
+        ctx.close_path()
+        ctx.fill()
+
+
+def draw_trading_post(ctx, arg):
+    off = POST_OFFSET
+    fill_marker(ctx, off, (14, 14, 14), (225, 225, 225))
+    # A white badge in the corner with the black resource letter, "TP" on the right arm.
+    x, y = to_tile(off, 49.0, 47.0)
+    rounded_rect(ctx, x, y, 15, 15, 3)
+    rgb(ctx, WHITE)
+    ctx.fill()
+    text(ctx, {"wood": "W", "fish": "F", "carrot": "C"}[arg], x + 7.5, y + 7.5, 12, "bold",
+         BLACK, align="center", valign="middle")
+    arm_label(ctx, off, "TP", WHITE)
+
+
+def draw_sky_tower(ctx):
+    off = POST_OFFSET
+    fill_marker(ctx, off, SKY_BLUE, (30, 70, 110))
+    corner_label(ctx, off, "ST", (10, 40, 80), 13)
+
+
+def draw_camp(ctx, arg):
+    off = MARKER_OFFSET
+    fill_marker(ctx, off, CAMP_GREEN, (200, 235, 200))
+    corner_label(ctx, off, "Cm", WHITE, 12)
+    if arg != "blank":
+        # The bunny's tent where its spot would stand: camps are only on unowned territories.
+        x, y = to_tile(off, SPOT_CENTRE[0], SPOT_CENTRE[1] + 7.5)
+        draw_half_disc(ctx, x, y, HALF_DISC_RADIUS, arg)
+
+
+# ---------------------------------------------------------------------------------------------
+# Icon (107) and bunny pictures (140 to 143)
+
+def draw_icon(ctx, size, snap=True):
+    """A board tile (four territories in the board's frame colour) with the red bunny on it.
+    Laid out in a 64-unit design box; at small sizes every edge is snapped to whole pixels."""
+    u = size / 64.0
+
+    def px(v):
+        return round(v * u) if snap else v * u
+
+    outer, inner = px(2), px(5.5)
+    mid_a, mid_b = px(30.5), px(33.5)  # the grid cross
+    if mid_b - mid_a < 1:
+        mid_b = mid_a + 1
+    rounded_rect(ctx, outer, outer, size - 2 * outer, size - 2 * outer, 12 * u)
+    rgb(ctx, MAROON)
+    ctx.fill()
+    ctx.save()
+    rounded_rect(ctx, inner, inner, size - 2 * inner, size - 2 * inner, 9 * u)
+    ctx.clip()
+    far = size - inner
+    quads = [(inner, inner, mid_a, mid_a, TERRAIN["Plains"]),
+             (mid_b, inner, far, mid_a, TERRAIN["Water"]),
+             (inner, mid_b, mid_a, far, TERRAIN["Forest"]),
+             (mid_b, mid_b, far, far, TERRAIN["Plains"])]
+    for x0, y0, x1, y1, col in quads:
+        fill_rect(ctx, x0, y0, x1 - x0, y1 - y0, col)
+    ctx.restore()
+    # The bunny, big enough to read at 32 pixels.
+    bunny_head(ctx, size * 0.10, size * 0.13, size * 0.80, "red",
+               outline_width=2.6 if size <= 48 else 2.2, simple=size <= 32)
+
+
+def draw_bunny_picture(ctx, name):
+    fill_rect(ctx, 0, 0, 52, 54, DIALOG_GREY)
+    bunny_head(ctx, -1, 0, 54, name, outline_width=2.0)
+
+
+# ---------------------------------------------------------------------------------------------
+# PNG output: always 8-bit RGBA (cairo itself would write RGB for opaque pictures).
+
+def write_png(surface, path):
+    surface.flush()
+    w, h, stride = surface.get_width(), surface.get_height(), surface.get_stride()
+    data = bytes(surface.get_data())
+    raw = bytearray()
+    for y in range(h):
+        src = data[y * stride:y * stride + w * 4]
+        row = bytearray(w * 4)
+        # cairo keeps B, G, R, A (premultiplied) in memory on little-endian machines.
+        row[0::4] = src[2::4]
+        row[1::4] = src[1::4]
+        row[2::4] = src[0::4]
+        row[3::4] = src[3::4]
+        for i in range(3, w * 4, 4):
+            a = row[i]
+            if a == 255:
+                continue
+            if a == 0:
+                row[i - 3:i] = b"\0\0\0"
+                continue
+            for j in range(i - 3, i):
+                row[j] = min(255, (row[j] * 255 + a // 2) // a)
+        raw += b"\0" + row
+
+    def chunk(kind, payload):
+        body = kind + payload
+        return struct.pack(">I", len(payload)) + body + struct.pack(">I", zlib.crc32(body))
+
+    png = b"\x89PNG\r\n\x1a\n"
+    png += chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9))
+    png += chunk(b"IEND", b"")
+    with open(path, "wb") as f:
+        f.write(png)
+
+
+def new_surface(w, h):
+    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
+    return surface, cairo.Context(surface)
+
+
+# ---------------------------------------------------------------------------------------------
+# Contact sheet: the board, the atlas at 2x, and a board with every picture drawn at its place.
+
+def blit(ctx, src, sx, sy, sw, sh, dx, dy, scale=1.0, tint=None):
+    ctx.save()
+    ctx.translate(dx, dy)
+    ctx.scale(scale, scale)
+    ctx.rectangle(0, 0, sw, sh)
+    ctx.clip()
+    pattern = cairo.SurfacePattern(src)
+    pattern.set_filter(cairo.FILTER_NEAREST)
+    m = cairo.Matrix()
+    m.translate(sx, sy)
+    pattern.set_matrix(m)
+    ctx.set_source(pattern)
+    ctx.paint()
+    if tint is not None:  # multiply, like an SFML sprite colour
+        ctx.set_operator(cairo.OPERATOR_MULTIPLY)
+        ctx.set_source_rgb(*(t / 255 for t in tint))
+        ctx.rectangle(0, 0, sw, sh)
+        ctx.fill()
+    ctx.restore()
+
+
+def sfml_text(ctx, s, x, y, size):
+    """Roughly how SFML writes a text at (x, y): the baseline at y + size, the pen at x."""
+    set_font(ctx, size, "regular")
+    rgb(ctx, BLACK)
+    ctx.move_to(x, y + size)
+    ctx.show_text(s)
+    ctx.new_path()
+
+
+def draw_game_over(ctx, board, atlas):
+    """A board in play: every building, spot and camp at the place the frame drawing puts it."""
+    tiles = {t[0]: t[1:] for t in atlas_tiles()}
+    blit(ctx, board, 0, 0, WINDOW_W, WINDOW_H, 0, 0)
+
+    def put(name, cell, offset):
+        x, y, w, h = tiles[name]
+        ox, oy = cell_origin(cell)
+        blit(ctx, atlas, x, y, w, h, ox + offset[0], oy + offset[1])
+
+    owners = ["spot-red", "spot-black", "spot-yellow", "spot-pink"]
+    cities = [cell_index(c) for c in CITIES]
+    buildings = {}
+    for i, cell in enumerate(cities):
+        buildings[cell] = "castle-%d" % (1 + i % 3)
+    extra = ["farm-wood", "farm-fish", "farm-carrot", "farm-pearl", "farm-mushroom",
+             "farm-spice", "quarry-1", "quarry-2", "quarry-3", "quarry-4",
+             "post-wood", "post-fish", "post-carrot", "sky-tower", "sky-tower",
+             "camp-red", "camp-black", "camp-yellow", "camp-pink"]
+    free = [i for i in range(100) if i not in buildings]
+    for k, name in enumerate(extra):
+        buildings[free[(k * 7 + 3) % len(free)]] = name
+    # Sky-tower link line (drawn by the program before the pictures).
+    towers = [c for c, n in buildings.items() if n == "sky-tower"]
+    if len(towers) == 2:
+        a, b = (cell_origin(t) for t in towers)
+        rgb(ctx, (255, 255, 0))
+        ctx.set_line_width(1)
+        ctx.move_to(a[0] + 35.5, a[1] + 34)
+        ctx.line_to(b[0] + 35.5, b[1] + 34)
+        ctx.stroke()
+    for cell in range(100):
+        name = buildings.get(cell)
+        if name:
+            if name.startswith("castle"):
+                put(name, cell, CASTLE_OFFSET)
+            elif name.startswith(("post", "sky")):
+                put(name, cell, POST_OFFSET)
+            else:
+                put(name, cell, MARKER_OFFSET)
+        if not (name or "").startswith("camp") and (cell * 5) % 3 != 0:
+            put(owners[cell % 4], cell, SPOT_OFFSET)
+    # The Black panel selected (Exploration): darkened.
+    blit(ctx, board, 50, 0, 164, 68, 50, 0, tint=(210, 210, 210))
+    # Header numbers and the right strip, as the program writes them.
+    for name, x, w, num_x in PANELS:
+        sfml_text(ctx, str(len(name) + 8), num_x, FIEF_TEXT_Y, HEADER_TEXT_SIZE)
+        sfml_text(ctx, "%03d" % (len(name) * 17 + 900 * (name == "pink")), num_x, SCORE_TEXT_Y,
+                  HEADER_TEXT_SIZE)
+    sfml_text(ctx, "3", ROUND_NUMBER_X, ROUND_NUMBER_Y, ROUND_NUMBER_SIZE)
+    x, y, w, h = tiles["arrow-left"]
+    blit(ctx, atlas, x, y, w, h, ROUND_ARROW[0], ROUND_ARROW[1])
+    x, y, w, h = tiles["label-construction"]
+    blit(ctx, atlas, x, y, w, h, PHASE_TEXT[0], PHASE_TEXT[1])
+    # A disabled button (grey cover) and a hovered one (popped out, darker).
+    fill_rect(ctx, BTN_X, 511, BTN_W, BTN_H, STRIP)
+    ctx.save()
+    ctx.translate(BTN_X - 3, 386 - 2)
+    ctx.scale(1.05, 1.05)
+    blit(ctx, board, BTN_X, 386, BTN_W, BTN_H, 0, 0, tint=(212, 212, 212))
+    ctx.restore()
+    # The "no" sign and a farm following the pointer.
+    x, y, w, h = tiles["no-sign"]
+    blit(ctx, atlas, x, y, w, h, 300, 420)
+    x, y, w, h = tiles["farm-wood"]
+    blit(ctx, atlas, x, y, w, h, 760, 250)
+
+
+def render_contact_sheet(board, atlas, icons, bunnies, path):
+    gap = 20
+    width = WINDOW_W * 2 + gap * 3
+    height = gap + WINDOW_H + gap + ATLAS_H * 2 + gap + 300
+    surface, ctx = new_surface(width, height)
+    fill_rect(ctx, 0, 0, width, height, (60, 60, 64))
+    blit(ctx, board, 0, 0, WINDOW_W, WINDOW_H, gap, gap)
+    ctx.save()
+    ctx.translate(gap * 2 + WINDOW_W, gap)
+    draw_game_over(ctx, board, atlas)
+    ctx.restore()
+    y = gap * 2 + WINDOW_H
+    # Atlas at 2x on a checkerboard, tile rectangles outlined.
+    for cy in range(0, ATLAS_H * 2, 16):
+        for cx in range(0, ATLAS_W * 2, 16):
+            shade = (150, 150, 150) if (cx // 16 + cy // 16) % 2 else (190, 190, 190)
+            fill_rect(ctx, gap + cx, y + cy, 16, 16, shade)
+    blit(ctx, atlas, 0, 0, ATLAS_W, ATLAS_H, gap, y, scale=2)
+    x = gap * 2 + ATLAS_W * 2
+    for icon in icons:
+        blit(ctx, icon, 0, 0, icon.get_width(), icon.get_height(), x, y)
+        x += icon.get_width() + gap
+    x = gap * 2 + ATLAS_W * 2
+    for b in bunnies:
+        blit(ctx, b, 0, 0, 52, 54, x, y + 300, scale=2)
+        x += 104 + gap
+    x = gap * 2 + ATLAS_W * 2
+    for b in bunnies:
+        blit(ctx, b, 0, 0, 52, 54, x, y + 430)
+        x += 52 + gap
+    surface.write_to_png(path)
+
+
+# ---------------------------------------------------------------------------------------------
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--res", required=True, help="the res/ folder to write the pictures to")
+    parser.add_argument("--sheet", help="also write a contact sheet PNG here")
+    args = parser.parse_args()
+    out = args.res
+
+    board, ctx = new_surface(WINDOW_W, WINDOW_H)
+    draw_board(ctx)
+    write_png(board, os.path.join(out, "board.png"))
+
+    atlas, ctx = new_surface(ATLAS_W, ATLAS_H)
+    draw_atlas(ctx)
+    write_png(atlas, os.path.join(out, "atlas.png"))
+
+    icons = []
+    for size in (32, 48, 128, 256):
+        icon, ctx = new_surface(size, size)
+        draw_icon(ctx, size)
+        write_png(icon, os.path.join(out, "icon-%d.png" % size))
+        icons.append(icon)
+    svg = cairo.SVGSurface(os.path.join(out, "icon.svg"), 256, 256)
+    svg.restrict_to_version(cairo.SVG_VERSION_1_1)
+    svg.set_document_unit(cairo.SVGUnit.PX)
+    draw_icon(cairo.Context(svg), 256, snap=False)
+    svg.finish()
+
+    bunnies = []
+    for name in ("pink", "black", "red", "yellow"):
+        pic, ctx = new_surface(52, 54)
+        draw_bunny_picture(ctx, name)
+        write_png(pic, os.path.join(out, "bunny-%s.png" % name))
+        bunnies.append(pic)
+
+    if args.sheet:
+        render_contact_sheet(board, atlas, icons, bunnies, args.sheet)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
