@@ -3,8 +3,10 @@
 #include "app/ExitCode.h"
 #include "app/MainLoop.h"
 #include "app/Settings.h"
+#include "board/Board.h"
 #include "game/MainGameMode.h"
 #include "platform/gtk/GtkUserInterface.h"
+#include "render/TerritorySprites.h"
 
 int main() {
     sf::RenderWindow window(sf::VideoMode(1000, 800, 32), "Quendrel Companion App",
@@ -16,8 +18,11 @@ int main() {
         return ExitCode::kSettingsFailed;
     }
 
+    // The board and the territory highlights live as long as the program.
+    Board board;
+    TerritorySprites territorySprites;
     GtkUserInterface ui(window);
-    CMainGameMode mode(ui);
+    CMainGameMode mode(board, territorySprites, ui);
     mode.Init(window, settings);
     return RunMainLoop(window, mode, settings, ui);
 }

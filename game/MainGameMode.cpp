@@ -5,11 +5,19 @@
 #include "app/ResourceData.h"
 #include "app/ResourceLoaders.h"
 #include "app/Texts.h"
+#include "game/BoardCounts.h"
+#include "game/ButtonId.h"
 #include "platform/Ticks.h"
+#include "render/Colours.h"
 
 namespace {
 
 constexpr int kWindowTitle = 110;
+constexpr unsigned kHeaderTextSize = 20;
+constexpr unsigned kRoundTextSize = 35;
+constexpr int32_t kSkyTowerLimit = 6;
+constexpr int32_t kCampLimit = 6;
+constexpr int32_t kTradingPostLimit = 2;
 
 // Places the window in the middle of the screen; the window library's own placement can push
 // its bottom off a screen that is wider than it is tall.
@@ -21,12 +29,38 @@ void CentreOnScreen(sf::RenderWindow& window) {
     window.setPosition({x > 0 ? x : 0, y > 0 ? y : 0});
 }
 
+// A bunny's part of the header, by BunnySlot: its panel and where its numbers stand.
+struct HeaderPlace {
+    int32_t panelX;
+    int32_t panelWidth;
+    int32_t fiefTextX;
+    int32_t scoreTextX;
+};
+
+std::array<HeaderPlace, kBunnyCount> HeaderPlaces(const Settings& s) {
+    return {
+        {{s.BlackBunnyInfoX, s.BlackBunnyInfoWidth, s.BlackBunnyFiefTextX, s.BlackScoreTextX},
+         {s.RedBunnyInfoX, s.RedBunnyInfoWidth, s.RedBunnyFiefTextX, s.RedScoreTextX},
+         {s.YellowBunnyInfoX, s.YellowBunnyInfoWidth, s.YellowBunnyFiefTextX, s.YellowScoreTextX},
+         {s.PinkBunnyInfoX, s.PinkBunnyInfoWidth, s.PinkBunnyFiefTextX, s.PinkScoreTextX}}};
+}
+
+void SetUpText(sf::Text& text, const sf::Font& font, unsigned size, int32_t x, int32_t y) {
+    text.setFont(font);
+    text.setCharacterSize(size);
+    text.setFillColor(sf::Color::Black);
+    text.setPosition(x, y);
+}
+
 }  // namespace
 
-CMainGameMode::CMainGameMode(IUserInterface& ui) : ui(ui) {}
+CMainGameMode::CMainGameMode(Board& board, TerritorySprites& territorySprites, IUserInterface& ui)
+    : board(board), territorySprites(territorySprites), ui(ui) {}
 
 void CMainGameMode::Init(sf::RenderWindow& window, const Settings& newSettings) {
     settings = newSettings;
+    state.Reset(settings);
+    InitBoard(board);
 
     window.create(sf::VideoMode(static_cast<unsigned>(settings.WindowWidth),
                                 static_cast<unsigned>(settings.WindowHeight), 32),
@@ -34,11 +68,54 @@ void CMainGameMode::Init(sf::RenderWindow& window, const Settings& newSettings) 
                   sf::ContextSettings());
     CentreOnScreen(window);
 
-    LoadFontResource(font);
+    const std::array<HeaderPlace, kBunnyCount> header = HeaderPlaces(settings);
+    if (LoadFontResource(font)) {
+        for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
+            SetUpText(fiefTexts[slot], font, kHeaderTextSize, header[slot].fiefTextX,
+                      settings.BunnyFiefTextY);
+            SetUpText(scoreTexts[slot], font, kHeaderTextSize, header[slot].scoreTextX,
+                      settings.ScoreTextY);
+        }
+        SetUpText(roundText, font, kRoundTextSize, settings.RoundNumberX, settings.RoundNumberY);
+    }
 
     if (LoadPngResource(boardTexture, ResourceId::kBoardPicture)) {
         backgroundSprite.setTexture(boardTexture, true);
         backgroundSprite.setPosition(0, 0);
+        for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
+            bunnyInfoSprites[slot].setTexture(boardTexture);
+            bunnyInfoSprites[slot].setTextureRect({header[slot].panelX, settings.BunnyInfoY,
+                                                   header[slot].panelWidth,
+                                                   settings.BunnyInfoHeight});
+            bunnyInfoSprites[slot].setPosition(header[slot].panelX, settings.BunnyInfoY);
+            bunnyInfoSprites[slot].setColor(OverlayTint);
+        }
+    }
+
+    atlas.Load(settings);
+    SetUpTerritorySprites(territorySprites, boardTexture, state.layout);
+
+    for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
+        AddButton(boardTexture, kBunnyButtons[slot], header[slot].panelX, settings.BunnyInfoY,
+                  header[slot].panelWidth, settings.BunnyInfoHeight, false);
+    }
+    const std::array<std::pair<ButtonId, int32_t>, 8> stripButtons = {{
+        {BtnEndPhase, settings.BtnEndPhaseY},
+        {BtnAddCity, settings.BtnAddCityY},
+        {BtnAddFarm, settings.BtnAddFarmY},
+        {BtnAddPost, settings.BtnAddPostY},
+        {BtnAddSkyTower, settings.BtnAddSkyTowerY},
+        {BtnAddCamp, settings.BtnAddCampY},
+        {BtnRemoveAll, settings.BtnRemoveAllY},
+        {BtnExit, settings.BtnExitY},
+    }};
+    for (const auto& [id, y] : stripButtons) {
+        AddButton(boardTexture, id, settings.AllBtnX, y, settings.AllBtnWidth,
+                  settings.AllBtnHeight, true);
+    }
+    // The game starts in the Exploration phase, where nothing is built.
+    for (ButtonId id : kBuildingButtons) {
+        SetButtonEnabled(id, false);
     }
 
     startTick = GetTickCount();
@@ -53,8 +130,16 @@ void CMainGameMode::DrawBackground(sf::RenderWindow& window) {
     window.draw(backgroundSprite);
 }
 
-void CMainGameMode::Draw(sf::RenderWindow&) {}
+bool CMainGameMode::WantsNextFrame() {
+    return gameOverCountdown > 0 || frameStale;
+}
 
-GameModeId CMainGameMode::HandleEvent(const sf::Event&, sf::RenderWindow&) {
-    return GameMode::kMainMode;
+void CMainGameMode::UpdateBuildingLimits() {
+    SetButtonActive(BtnAddSkyTower, CountBuilding(board, BuildingType::SkyTower) < kSkyTowerLimit);
+    SetButtonActive(BtnAddCamp, CountTerritories(board, [](const BoardCell& cell) {
+                                    return IsCamp(cell.building);
+                                }) < kCampLimit);
+    SetButtonActive(BtnAddPost, CountTerritories(board, [](const BoardCell& cell) {
+                                    return IsTradingPost(cell.building);
+                                }) < kTradingPostLimit);
 }

@@ -1,0 +1,54 @@
+#include "app/Texts.h"
+#include "dialogs/ParchmentsDlg.h"
+#include "game/ButtonId.h"
+#include "game/MainGameMode.h"
+#include "parchments/FinalScoring.h"
+#include "platform/Ticks.h"
+
+namespace {
+
+constexpr int kGameOverCaption = 161;
+// The end of the game opens at the end of the second frame drawn after the last round.
+constexpr int32_t kFinishFrame = 2;
+
+}  // namespace
+
+void CMainGameMode::EndOfGameTick() {
+    if (gameOverCountdown <= 0) {
+        return;
+    }
+    if (gameOverCountdown != kFinishFrame) {
+        ++gameOverCountdown;
+        return;
+    }
+    FinishGame();
+    gameOverCountdown = 0;
+}
+
+void CMainGameMode::FinishGame() {
+    // Only the Exit button stays usable.
+    SetButtonEnabled(BtnEndPhase, false);
+    for (ButtonId id : kBuildingButtons) {
+        SetButtonEnabled(id, false);
+    }
+
+    CParchmentsDlg parchments(board, state, settings.UsePromotionalCards);
+    parchments.DoModal(ui);
+
+    std::array<BunnyFinish, kBunnyCount> bunnies;
+    for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
+        bunnies[slot] = {state.ScoreOf(BunnyOfSlot(slot)), parchments.totals[slot],
+                         parchments.HoldsOpportunist(slot)};
+    }
+    const std::optional<GameResult> result = FinishScoring(bunnies, GetTickCount() - startTick);
+    if (!result) {
+        return;
+    }
+    for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
+        state.SetScore(BunnyOfSlot(slot), result->finalScores[slot]);
+    }
+    // The frame being drawn still shows the scores of the last round.
+    frameStale = true;
+    ui.ShowMessage(result->message, LoadText(kGameOverCaption), MessageButtons::Ok,
+                   MessageIcon::Information);
+}

@@ -1,0 +1,53 @@
+#include "app/Texts.h"
+#include "game/ButtonId.h"
+#include "game/MainGameMode.h"
+
+namespace {
+
+constexpr int kEndPhaseQuestionText = 106;
+constexpr int kEndRoundText = 107;
+constexpr int kEndGameText = 108;
+constexpr int kQuestionCaption = 110;
+
+// The end-of-phase question: ending a Construction phase also says what follows it.
+std::wstring EndPhaseQuestion(const GameState& state) {
+    std::wstring question = LoadText(kEndPhaseQuestionText);
+    if (state.phase == GamePhase::Construction) {
+        question += L' ';
+        question += LoadText(state.round == kLastRound ? kEndGameText : kEndRoundText);
+    }
+    return question;
+}
+
+}  // namespace
+
+bool CMainGameMode::ConfirmEndPhase() {
+    if (ui.ShowMessage(EndPhaseQuestion(state), LoadText(kQuestionCaption), MessageButtons::YesNo,
+                       MessageIcon::Question) != MessageAnswer::Yes) {
+        return false;
+    }
+    state.EndPhase(board);
+    SetButtonsForPhase();
+    // A bunny without a territory when the first round was scored sits out the rest of the game.
+    if (state.round == 2 && state.phase == GamePhase::Exploration) {
+        for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
+            if (state.FiefCount(BunnyOfSlot(slot)) == 0) {
+                SetButtonEnabled(kBunnyButtons[slot], false);
+            }
+        }
+    }
+    return true;
+}
+
+void CMainGameMode::SetButtonsForPhase() {
+    const bool building = state.phase == GamePhase::Construction;
+    if (state.phase == GamePhase::GameOver) {
+        gameOverCountdown = 1;
+    }
+    for (ButtonId id : kBuildingButtons) {
+        SetButtonEnabled(id, building);
+    }
+    for (ButtonId id : kBunnyButtons) {
+        SetButtonActive(id, state.phase == GamePhase::Exploration);
+    }
+}
