@@ -7,7 +7,7 @@ tools/render-art.sh, which checks the tools first. Needs Debian's python3-cairo 
 package fonts-open-sans (text is set in Open Sans, the font the program embeds).
 
 Every position below is a pixel of the picture, with (0, 0) at its top-left corner; the layout
-constants are the settings defaults of the spec (Part 1.2), because the program draws over these
+constants are the defaults of settings.ini, because the program draws over these
 pictures at exactly those places. Pixel (x, y) covers the square from x to x + 1 and y to y + 1;
 crisp edges therefore lie on whole numbers, and an odd-width stroke is centred on a half.
 """
@@ -22,7 +22,7 @@ import zlib
 import cairo
 
 # ---------------------------------------------------------------------------------------------
-# Layout: the settings defaults (spec Part 1.2)
+# Layout: the defaults of settings.ini
 
 WINDOW_W, WINDOW_H = 1000, 800
 FIELD_X, FIELD_Y = 45, 100
@@ -55,7 +55,7 @@ ROUND_NUMBER_X, ROUND_NUMBER_Y, ROUND_NUMBER_SIZE = 950, 10, 35
 ROUND_ARROW = (810, 51, 175, 21)
 PHASE_TEXT = (807, 100, 175, 33)
 
-# Atlas tiles (spec Part 4.1, default rectangles).
+# Atlas tiles, at the rectangles that the default settings cut.
 SPOT = 35
 FARM_W, FARM_H = 68, 65
 FARMS_Y, CAMPS_Y = 125, 201
@@ -67,14 +67,14 @@ ARROW_RIGHT = (176, 38, 175, 21)
 LABEL_EXPLORATION = (400, 0, 175, 33)
 LABEL_CONSTRUCTION = (400, 40, 175, 33)
 
-# Where the frame drawing puts things inside a territory (spec Part 4.3).
+# Where the frame drawing puts things inside a territory.
 SPOT_OFFSET = ((CELL_W - SPOT) // 2, (CELL_H - SPOT) // 2)  # (17, 16)
 CASTLE_OFFSET = ((CELL_W - CASTLE_W) // 2, (CELL_H - CASTLE_H) // 2)  # (5, 4)
 MARKER_OFFSET = ((CELL_W - FARM_W) // 2, (CELL_H - FARM_H) // 2)  # (1, 1)
 POST_OFFSET = (0, 0)  # trading posts and the sky tower
 
 # ---------------------------------------------------------------------------------------------
-# Colours (spec Parts 4.1 and 4.3), 0..255
+# Colours that the program draws with too, 0..255
 
 STRIP = (184, 175, 175)  # header and right strip; also DisabledButtonFill
 MAROON = (122, 24, 45)  # frame and grid lines; Remove and Exit buttons
@@ -97,7 +97,7 @@ BUNNY = {
     "pink": (253, 31, 150),
 }
 
-# Our own shades, chosen to sit with the spec's colours.
+# Shades of the pictures alone, chosen to sit with the colours above.
 PANEL_FILL = (226, 220, 218)  # header panels, round box
 FACE_FILL = (244, 241, 239)  # button faces
 INK = (52, 30, 36)  # dark text on the strip
@@ -109,7 +109,7 @@ SKY_BLUE = (150, 210, 246)
 DIALOG_GREY = (240, 240, 240)
 
 # ---------------------------------------------------------------------------------------------
-# The fixed map (spec Part 2.1): the board picture must agree with InitBoard.
+# The fixed map: the board picture must agree with InitBoard.
 
 F, P, W, M, C = "Forest", "Plains", "Water", "Mountain", "Field"
 MAP = [
