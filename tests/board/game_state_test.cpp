@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "board/GameState.h"
+#include "board/TestGame.h"
+
+namespace {
+
+TEST(GameState, StartsInRoundOneExplorationWithRedActive) {
+    const GameState state;
+    EXPECT_EQ(state.round, 1);
+    EXPECT_EQ(state.phase, GamePhase::Exploration);
+    EXPECT_EQ(state.activeBunny, Bunny::Red);
+    EXPECT_EQ(state.layout, Settings{});
+    for (BunnyColor bunny = Bunny::Red; bunny <= Bunny::Pink; ++bunny) {
+        EXPECT_EQ(state.FiefCount(bunny), 0);
+        EXPECT_EQ(state.ScoreOf(bunny), 0);
+        EXPECT_EQ(state.CampsOf(bunny), 0);
+    }
+}
+
+TEST(GameState, EndPhaseWalksFourRoundsIntoGameOver) {
+    Board board;
+    InitBoard(board);
+    GameState state;
+    const std::pair<int32_t, GamePhase> expected[] = {
+        {1, GamePhase::Construction}, {2, GamePhase::Exploration},  {2, GamePhase::Construction},
+        {3, GamePhase::Exploration},  {3, GamePhase::Construction}, {4, GamePhase::Exploration},
+        {4, GamePhase::Construction}, {5, GamePhase::GameOver},     {5, GamePhase::GameOver},
+    };
+    for (const auto& [round, phase] : expected) {
+        state.EndPhase(board);
+        EXPECT_EQ(state.round, round);
+        EXPECT_EQ(state.phase, phase);
+    }
+    for (BunnyColor bunny = Bunny::Red; bunny <= Bunny::Pink; ++bunny) {
+        EXPECT_EQ(state.ScoreOf(bunny), 0);
+    }
+}
+
+TEST(GameState, EndPhaseScoresFiefsAtTheEndOfEachConstructionOnly) {
+    TestGame game;
+    // A4 holds a printed city; with A5 (fish) and A3 (wood): 1 city x 2 kinds.
+    game.Own(Bunny::Black, {L"a3", L"a4", L"a5"});
+    game.Own(Bunny::Pink, {L"j1"});  // wood but no city: 0
+    ASSERT_EQ(FiefScore(game.board, game.state.FiefsOf(Bunny::Black)[0]), 2);
+
+    game.state.EndPhase(game.board);
+    EXPECT_EQ(game.state.ScoreOf(Bunny::Black), 0);
+    game.state.EndPhase(game.board);
+    EXPECT_EQ(game.state.ScoreOf(Bunny::Black), 2);
+    for (int phase = 2; phase < 8; ++phase) {
+        game.state.EndPhase(game.board);
+    }
+    EXPECT_EQ(game.state.ScoreOf(Bunny::Black), 8);
+    EXPECT_EQ(game.state.ScoreOf(Bunny::Pink), 0);
+    EXPECT_EQ(game.state.ScoreOf(Bunny::Red), 0);
+    game.state.EndPhase(game.board);
+    EXPECT_EQ(game.state.ScoreOf(Bunny::Black), 8);
+}
+
+TEST(GameState, EndPhaseReadsTheBoardOfThatMoment) {
+    TestGame game;
+    game.Own(Bunny::Red, {L"a3", L"a4"});  // city x wood = 1
+    game.state.EndPhase(game.board);
+    game.Build(L"a3", BuildingType::FishFarm);  // now wood and fish = 2
+    game.state.EndPhase(game.board);
+    EXPECT_EQ(game.state.ScoreOf(Bunny::Red), 2);
+}
+
+TEST(GameState, OutOfRangeRoundsEndTheGame) {
+    Board board;
+    for (const int32_t round : {-3, 6}) {
+        GameState state;
+        state.round = round;
+        state.EndPhase(board);
+        EXPECT_EQ(state.phase, GamePhase::GameOver);
+        EXPECT_EQ(state.round, round);
+    }
+}
+
+TEST(GameState, PerBunnyValuesUseTheSlotOfTheColour) {
+    GameState state;
+    state.SetScore(Bunny::Black, 7);
+    state.SetScore(Bunny::Red, 9);
+    state.SetScore(Bunny::None, 100);
+    state.SetScore(5, 100);
+    EXPECT_EQ(state.score, (std::array<int32_t, 4>{7, 9, 0, 0}));
+    EXPECT_EQ(state.ScoreOf(Bunny::Black), 7);
+    EXPECT_EQ(state.ScoreOf(5), 0);
+
+    state.AddCamp(Bunny::Yellow);
+    state.AddCamp(Bunny::Yellow);
+    state.AddCamp(Bunny::Pink);
+    state.RemoveCamp(Bunny::Yellow);
+    state.AddCamp(0);
+    EXPECT_EQ(state.camps, (std::array<int32_t, 4>{0, 0, 1, 1}));
+    EXPECT_EQ(state.CampsOf(Bunny::Yellow), 1);
+    EXPECT_EQ(state.CampsOf(-1), 0);
+    EXPECT_EQ(state.FiefCount(7), 0);
+}
+
+TEST(GameState, ResetStartsOverButKeepsCampCounts) {
+    TestGame game;
+    game.Own(Bunny::Yellow, {L"e5"});
+    game.state.AddCamp(Bunny::Red);
+    game.state.SetScore(Bunny::Yellow, 30);
+    game.state.EndPhase(game.board);
+    game.state.activeBunny = Bunny::Pink;
+    Settings settings;
+    settings.CellWidth = 33;
+
+    game.state.Reset(settings);
+    EXPECT_EQ(game.state.round, 1);
+    EXPECT_EQ(game.state.phase, GamePhase::Exploration);
+    EXPECT_EQ(game.state.activeBunny, Bunny::Red);
+    EXPECT_EQ(game.state.layout.CellWidth, 33);
+    EXPECT_EQ(game.state.FiefCount(Bunny::Yellow), 0);
+    EXPECT_EQ(game.state.ScoreOf(Bunny::Yellow), 0);
+    EXPECT_EQ(game.state.CampsOf(Bunny::Red), 1);
+}
+
+}  // namespace

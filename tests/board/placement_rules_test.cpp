@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include "app/Texts.h"
+#include "board/PlacementRules.h"
+#include "board/TestGame.h"
+#include "support/ScriptedUserInterface.h"
+
+namespace {
+
+using B = BuildingType;
+
+class PlacementRules : public ::testing::Test {
+  protected:
+    TestGame game;
+    ScriptedUserInterface ui;
+    int limitUpdates = 0;
+
+    void Click(const wchar_t* name, BunnyColor bunny) {
+        ToggleTerritory(game.board, game.state, Cell(name), bunny, true, ui);
+    }
+    void Enter(const wchar_t* name, BunnyColor bunny) {
+        ToggleTerritory(game.board, game.state, Cell(name), bunny, false, ui);
+    }
+    bool CanPlace(const wchar_t* name, BuildingType tool, CellIndex firstTower = kNoCell) {
+        return CanPlaceBuilding(game.board, Cell(name), tool, game.state.round, firstTower);
+    }
+    // Applies the tool where the rules allow it, as the game does; fails the test otherwise.
+    void Apply(const wchar_t* name, BuildingType tool, CellIndex firstTower = kNoCell) {
+        ASSERT_TRUE(CanPlace(name, tool, firstTower));
+        ApplyConstructionTool(game.board, game.state, Cell(name), tool, firstTower,
+                              [this] { ++limitUpdates; });
+    }
+    void PlaceTowerPair(const wchar_t* first, const wchar_t* second) {
+        Apply(first, B::SkyTower);
+        Apply(second, B::SkyTower, Cell(first));
+    }
+};
+
+TEST_F(PlacementRules, AClickTakesAndGivesBackOnlyInTheSameRound) {
+    Click(L"a1", Bunny::Red);
+    EXPECT_EQ(game.At(L"a1").owner, Bunny::Red);
+    EXPECT_EQ(game.At(L"a1").roundTaken, 1);
+    EXPECT_EQ(game.state.FiefCount(Bunny::Red), 1);
+
+    Click(L"a1", Bunny::Red);
+    EXPECT_EQ(game.At(L"a1").owner, Bunny::None);
+    EXPECT_EQ(game.At(L"a1").roundTaken, 0);
+    EXPECT_EQ(game.At(L"a1").fiefIndex, -1);
+    EXPECT_EQ(game.state.FiefCount(Bunny::Red), 0);
+
+    Click(L"a1", Bunny::Red);
+    game.state.round = 2;
+    Click(L"a1", Bunny::Red);
+    EXPECT_EQ(game.At(L"a1").owner, Bunny::Red);
+    EXPECT_EQ(game.At(L"a1").roundTaken, 1);
+}
+
+TEST_F(PlacementRules, OthersTerritoriesAndEnteredCoordinatesNeverChangeHands) {
+    Click(L"b5", Bunny::Red);
+    Click(L"b5", Bunny::Black);
+    EXPECT_EQ(game.At(L"b5").owner, Bunny::Red);
+    EXPECT_EQ(game.state.FiefCount(Bunny::Black), 0);
+
+    Enter(L"b5", Bunny::Red);
+    EXPECT_EQ(game.At(L"b5").owner, Bunny::Red);
+    EXPECT_EQ(game.At(L"b5").fiefIndex, 0);
+
+    Enter(L"c5", Bunny::Yellow);
+    EXPECT_EQ(game.At(L"c5").owner, Bunny::Yellow);
+    EXPECT_EQ(game.At(L"c5").roundTaken, 1);
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
+TEST_F(PlacementRules, TakingAPrintedCityKeepsItForGood) {
+    Click(L"a4", Bunny::Pink);
+    Click(L"a5", Bunny::Pink);
+    ASSERT_EQ(game.state.FiefCount(Bunny::Pink), 1);
+    EXPECT_EQ(FiefScore(game.board, game.state.FiefsOf(Bunny::Pink)[0]), 1);
+    EXPECT_EQ(game.At(L"a4").building, B::CityLevel1);
+    EXPECT_FALSE(CanPlace(L"a4", B::RemoveTool));
+}
+
+struct CampAnswerCase {
+    const char* name;
+    MessageAnswer answer;
+    bool removed;
+};
+
+class CampQuestion : public PlacementRules, public ::testing::WithParamInterface<CampAnswerCase> {};
+
+TEST_P(CampQuestion, OnlyYesTakesTheCampsTerritory) {
+    game.Build(L"e5", B::CampBlack);
+    game.state.AddCamp(Bunny::Black);
+    ui.Answer(GetParam().answer);
+    Click(L"e5", Bunny::Red);
+
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    const ScriptedUserInterface::Message& box = ui.Messages()[0];
+    EXPECT_EQ(box.text, LoadText(158));
+    EXPECT_EQ(box.caption, L"Quendrel Companion App");
+    EXPECT_EQ(box.buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(box.icon, MessageIcon::Question);
+
+    const BoardCell& cell = game.At(L"e5");
+    EXPECT_EQ(game.state.CampsOf(Bunny::Black), 1);
+    if (GetParam().removed) {
+        EXPECT_EQ(cell.building, B::None);
+        EXPECT_EQ(cell.owner, Bunny::Red);
+        EXPECT_EQ(game.state.FiefCount(Bunny::Black), 0);
+        EXPECT_EQ(game.state.FiefCount(Bunny::Red), 1);
+    } else {
+        EXPECT_EQ(cell.building, B::CampBlack);
+        EXPECT_EQ(cell.owner, Bunny::None);
+        EXPECT_EQ(game.state.FiefCount(Bunny::Black), 1);
+        EXPECT_EQ(game.state.FiefCount(Bunny::Red), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PlacementRules, CampQuestion,
+                         ::testing::Values(CampAnswerCase{"Yes", MessageAnswer::Yes, true},
+                                           CampAnswerCase{"No", MessageAnswer::No, false},
+                                           CampAnswerCase{"Cancel", MessageAnswer::Cancel, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct PlaceCase {
+    const char* name;
+    const wchar_t* cell;
+    BuildingType tool;
+    bool allowed;
+};
+
+// On the board of this fixture Red owns A1 (forest), A5 (water), B1 (mountain), C7 (field),
+// E5 (plains) and A4 (printed city); E9 was built on in round 1 and D8 in this round, 2.
+class Placement : public PlacementRules, public ::testing::WithParamInterface<PlaceCase> {
+  protected:
+    void SetUp() override {
+        game.Own(Bunny::Red, {L"a1", L"a5", L"b1", L"c7", L"e5", L"a4", L"e9", L"d8"});
+        game.Build(L"e9", B::WoodFarm);
+        game.state.round = 2;
+        game.Build(L"d8", B::FishFarm);
+    }
+};
+
+TEST_P(Placement, FollowsTheTerrainAndOwnershipRules) {
+    EXPECT_EQ(CanPlace(GetParam().cell, GetParam().tool), GetParam().allowed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlacementRules, Placement,
+    ::testing::Values(PlaceCase{"PearlOnWater", L"a5", B::PearlFarm, true},
+                      PlaceCase{"PearlOnForest", L"a1", B::PearlFarm, false},
+                      PlaceCase{"MushroomOnForest", L"a1", B::MushroomFarm, true},
+                      PlaceCase{"MushroomOnPlains", L"e5", B::MushroomFarm, false},
+                      PlaceCase{"SpiceOnField", L"c7", B::SpiceFarm, true},
+                      PlaceCase{"SpiceOnWater", L"a5", B::SpiceFarm, false},
+                      PlaceCase{"QuarryOnMountain", L"b1", B::Quarry3, true},
+                      PlaceCase{"QuarryOnPlains", L"e5", B::Quarry1, false},
+                      PlaceCase{"CityLevel3OnMountain", L"b1", B::CityLevel3, true},
+                      PlaceCase{"CityLevel3OnField", L"c7", B::CityLevel3, false},
+                      PlaceCase{"WoodFarmOnWater", L"a5", B::WoodFarm, true},
+                      PlaceCase{"CityLevel2OnMountain", L"b1", B::CityLevel2, true},
+                      PlaceCase{"TradingPostOnForest", L"a1", B::TradingPostCarrot, true},
+                      PlaceCase{"FarmOnUnowned", L"a2", B::WoodFarm, false},
+                      PlaceCase{"CityOnUnowned", L"e6", B::CityLevel1, false},
+                      PlaceCase{"PearlOnUnownedWater", L"a6", B::PearlFarm, false},
+                      PlaceCase{"SkyTowerOnUnowned", L"e6", B::SkyTower, false},
+                      PlaceCase{"FarmOnPrintedCity", L"a4", B::FishFarm, false},
+                      PlaceCase{"TradingPostOnTradingPostsPlace", L"e9", B::TradingPostWood, false},
+                      PlaceCase{"CampOnUnowned", L"a2", B::CampYellow, true},
+                      PlaceCase{"CampOnOwned", L"e5", B::CampRed, false},
+                      PlaceCase{"CampOnUnownedPrintedCity", L"b3", B::CampPink, false},
+                      PlaceCase{"RemoveBuiltThisRound", L"d8", B::RemoveTool, true},
+                      PlaceCase{"RemoveBuiltEarlier", L"e9", B::RemoveTool, false},
+                      PlaceCase{"RemoveNothing", L"e5", B::RemoveTool, false},
+                      PlaceCase{"RemovePrintedCity", L"a4", B::RemoveTool, false},
+                      PlaceCase{"NoTool", L"e5", B::None, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlacementRules, NothingIsPlacedOffTheBoard) {
+    EXPECT_FALSE(CanPlaceBuilding(game.board, kNoCell, B::CampRed, 1, kNoCell));
+    EXPECT_FALSE(CanPlaceBuilding(game.board, kCellCount, B::CampRed, 1, kNoCell));
+}
+
+TEST_F(PlacementRules, BuildingsAreStampedWithTheRoundAndRecounted) {
+    game.Own(Bunny::Red, {L"e5"});
+    game.state.round = 3;
+    Apply(L"e5", B::TradingPostFish);
+    EXPECT_EQ(game.At(L"e5").building, B::TradingPostFish);
+    EXPECT_EQ(game.At(L"e5").roundBuilt, 3);
+    EXPECT_EQ(limitUpdates, 1);
+}
+
+TEST_F(PlacementRules, ACampCountsForItsBunnyUntilRemovedInTheSameRound) {
+    game.Own(Bunny::Black, {L"e4"});
+    game.Own(Bunny::Red, {L"a1"});
+    Apply(L"e5", B::CampBlack);
+    EXPECT_EQ(game.state.CampsOf(Bunny::Black), 1);
+    EXPECT_EQ(game.FiefCells(Bunny::Black), (std::vector<std::vector<CellIndex>>{{43, 44}}));
+
+    Apply(L"e5", B::RemoveTool);
+    EXPECT_EQ(game.At(L"e5").building, B::None);
+    EXPECT_EQ(game.At(L"e5").roundBuilt, 0);
+    EXPECT_EQ(game.state.CampsOf(Bunny::Black), 0);
+    EXPECT_EQ(game.FiefCells(Bunny::Black), (std::vector<std::vector<CellIndex>>{{43}}));
+    EXPECT_EQ(game.state.FiefCount(Bunny::Red), 1);
+    // The empty territory belongs to no Fief any more, so hovering it highlights nothing.
+    EXPECT_EQ(game.At(L"e5").fiefIndex, -1);
+    EXPECT_FALSE(InSameFief(game.At(L"e5"), game.At(L"a1")));
+    EXPECT_EQ(limitUpdates, 2);
+}
+
+TEST_F(PlacementRules, SecondSkyTowerMustJoinTwoFiefsOfTheSameBunny) {
+    game.Own(Bunny::Red, {L"a1", L"a2", L"j10"});
+    game.Own(Bunny::Black, {L"e5"});
+    Apply(L"a1", B::SkyTower);
+    const CellIndex first = Cell(L"a1");
+    EXPECT_FALSE(CanPlace(L"a2", B::SkyTower, first));  // same Fief
+    EXPECT_FALSE(CanPlace(L"e5", B::SkyTower, first));  // another bunny
+    EXPECT_FALSE(CanPlace(L"a1", B::SkyTower, first));  // the first tower itself
+    EXPECT_TRUE(CanPlace(L"e5", B::SkyTower));          // as a first tower of Black's
+    EXPECT_EQ(game.At(L"a1").linkedCell, kNoCell);
+
+    Apply(L"j10", B::SkyTower, first);
+    EXPECT_EQ(game.At(L"a1").linkedCell, 99);
+    EXPECT_EQ(game.At(L"j10").linkedCell, 0);
+    EXPECT_EQ(game.FiefCells(Bunny::Red), (std::vector<std::vector<CellIndex>>{{0, 99, 1}}));
+    EXPECT_EQ(limitUpdates, 2);
+}
+
+TEST_F(PlacementRules, RemovingATowerTakesItsPartnerOfTheSameRound) {
+    game.Own(Bunny::Red, {L"a1", L"j10"});
+    PlaceTowerPair(L"a1", L"j10");
+    ASSERT_EQ(game.state.FiefCount(Bunny::Red), 1);
+
+    Apply(L"j10", B::RemoveTool);
+    for (const wchar_t* name : {L"a1", L"j10"}) {
+        EXPECT_EQ(game.At(name).building, B::None);
+        EXPECT_EQ(game.At(name).linkedCell, kNoCell);
+        EXPECT_EQ(game.At(name).owner, Bunny::Red);
+    }
+    EXPECT_EQ(game.state.FiefCount(Bunny::Red), 2);
+}
+
+TEST_F(PlacementRules, APartnerFromAnEarlierRoundStaysUnlinked) {
+    game.Own(Bunny::Red, {L"a1", L"j10", L"e5"});
+    Apply(L"a1", B::SkyTower);
+    game.state.round = 2;
+    Apply(L"j10", B::SkyTower, Cell(L"a1"));
+
+    Apply(L"j10", B::RemoveTool);
+    EXPECT_EQ(game.At(L"a1").building, B::SkyTower);
+    EXPECT_EQ(game.At(L"a1").linkedCell, kNoCell);
+    EXPECT_EQ(game.At(L"j10").building, B::None);
+    EXPECT_EQ(game.state.FiefCount(Bunny::Red), 3);
+    // Unlinked, the old tower can start a new pair.
+    Apply(L"e5", B::SkyTower, Cell(L"a1"));
+    EXPECT_EQ(game.At(L"a1").linkedCell, 44);
+}
+
+TEST_F(PlacementRules, CancellingAWaitingTowerRemovesItOnlyInItsRound) {
+    game.Own(Bunny::Red, {L"a1", L"a2"});
+    Apply(L"a1", B::SkyTower);
+    CancelPendingSkyTower(game.board, game.state, Cell(L"a1"));
+    EXPECT_EQ(game.At(L"a1").building, B::None);
+    EXPECT_EQ(game.At(L"a1").roundBuilt, 0);
+    EXPECT_EQ(game.At(L"a1").owner, Bunny::Red);
+
+    Apply(L"a2", B::SkyTower);
+    game.state.round = 2;
+    CancelPendingSkyTower(game.board, game.state, Cell(L"a2"));
+    EXPECT_EQ(game.At(L"a2").building, B::SkyTower);
+    CancelPendingSkyTower(game.board, game.state, kNoCell);
+}
+
+}  // namespace
