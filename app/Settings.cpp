@@ -50,6 +50,13 @@ bool ReadInt(const ValueTexts& values, const char* section, const char* key, int
     return true;
 }
 
+// The far edge of the board, stopped at the limits of 32 bits when offset and size together do
+// not fit.
+int32_t FarEdge(int32_t offset, int32_t size) {
+    int64_t edge = int64_t{offset} + size;
+    return static_cast<int32_t>(std::clamp<int64_t>(edge, INT32_MIN, INT32_MAX));
+}
+
 void ReadSwitch(const ValueTexts& values, const char* key, bool& out) {
     int32_t number = 0;
     if (ReadInt(values, "GameLogic", key, number)) {
@@ -79,8 +86,8 @@ bool LoadSettingsFile(Settings& settings, const std::string& path) {
     };
     SETTINGS_INT_KEYS(SETTINGS_READ)
 #undef SETTINGS_READ
-    settings.FieldRight = settings.FieldXOffset + fieldWidth;
-    settings.FieldBottom = settings.FieldYOffset + fieldHeight;
+    settings.FieldRight = FarEdge(settings.FieldXOffset, fieldWidth);
+    settings.FieldBottom = FarEdge(settings.FieldYOffset, fieldHeight);
     return true;
 }
 

@@ -11,6 +11,10 @@ packages=(
     # tests and benchmarks
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils openbox dbus-daemon imagemagick adwaita-icon-theme
+    # fuzzing (clang with libFuzzer), packaging checks, end-to-end tests
+    clang libclang-rt-14-dev
+    dpkg-dev file desktop-file-utils appstream
+    xdotool python3-pyatspi at-spi2-core
 )
 
 missing=()

@@ -82,6 +82,14 @@ TEST_F(SettingsFile, SizeAndOffsetGiveTheFarEdges) {
     EXPECT_EQ(settings.FieldBottom, 520);
 }
 
+TEST_F(SettingsFile, FarEdgesBeyond32BitsStopAtTheLimits) {
+    Settings settings = Load(
+        "[MainGame]\nFieldXOffset=2147483000\nFieldWidth=2000\n"
+        "FieldYOffset=-2147483000\nFieldHeight=-2000\n");
+    EXPECT_EQ(settings.FieldRight, INT32_MAX);
+    EXPECT_EQ(settings.FieldBottom, INT32_MIN);
+}
+
 struct ValueCase {
     const char* text;
     int32_t expected;  // what FieldXOffset holds afterwards
