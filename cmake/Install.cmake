@@ -25,16 +25,12 @@ install(FILES packaging/${QUENDREL_APP_ID}.desktop
 install(FILES packaging/${QUENDREL_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
 foreach(size 32 48 128 256)
-    if(EXISTS ${PROJECT_SOURCE_DIR}/res/icon-${size}.png)
-        install(FILES res/icon-${size}.png
-                DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps
-                RENAME ${QUENDREL_APP_ID}.png)
-    endif()
+    install(FILES res/icon-${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps
+            RENAME ${QUENDREL_APP_ID}.png)
 endforeach()
-if(EXISTS ${PROJECT_SOURCE_DIR}/res/icon.svg)
-    install(FILES res/icon.svg DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps
-            RENAME ${QUENDREL_APP_ID}.svg)
-endif()
+install(FILES res/icon.svg DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps
+        RENAME ${QUENDREL_APP_ID}.svg)
 
 # The font is carried inside the executable, so its licence goes with it.
 if(NOT EXISTS ${QUENDREL_FONT_LICENSE})

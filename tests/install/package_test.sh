@@ -48,19 +48,13 @@ check "metainfo is valid" appstreamcli validate --no-net --pedantic \
 command=$(sed -n 's/^Exec=//p' "$desktop")
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 check "the desktop entry's command is in the package" test -x "$root/usr/bin/$command"
-source_dir=$(cd "$(dirname "$0")/../.." && pwd)
-# The artwork may not be drawn yet in a young clone; each picture there must be installed.
-for size in 32 48 128 256; do
-    [ -f "$source_dir/res/icon-$size.png" ] || continue
-    check "icon ${size}x$size" \
-        test -s "$root/usr/share/icons/hicolor/${size}x$size/apps/$icon.png"
+for size in 32x32 48x48 128x128 256x256; do
+    check "icon $size" test -s "$root/usr/share/icons/hicolor/$size/apps/$icon.png"
 done
-if [ -f "$source_dir/res/icon.svg" ]; then
-    check "scalable icon" test -s "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg"
-fi
+check "scalable icon" test -s "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg"
 program=$(readlink -f "$root/usr/bin/$command")
 check "settings beside the program" cmp -s "$(dirname "$program")/settings.ini" \
-    "$source_dir/res/settings.ini"
+    "$(dirname "$0")/../../res/settings.ini"
 check "font licence" grep -q "Apache" "$root/usr/share/doc/quendrel-companion-app/copyright.open-sans"
 
 # The visible windows titled like the program: the game window, and its question boxes.
