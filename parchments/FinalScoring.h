@@ -13,6 +13,8 @@ struct FinalEntry {
     BunnyColor bunny = Bunny::None;
     int32_t total = 0;
     bool holdsOpportunist = false;
+
+    bool operator==(const FinalEntry&) const = default;
 };
 
 // The Opportunist's 10 points: unless first place is tied, the second row, or a third row tied
