@@ -4,6 +4,7 @@
 #include <gtkmm/messagedialog.h>
 
 #include "app/TextEncoding.h"
+#include "platform/gtk/GtkDialogHost.h"
 #include "platform/gtk/GtkSession.h"
 #include "platform/gtk/ModalRun.h"
 
@@ -63,9 +64,9 @@ MessageAnswer GtkUserInterface::ShowMessage(const std::wstring& text, const std:
     return AnswerOf(RunModalOver(box, gameWindow), buttons);
 }
 
-int GtkUserInterface::RunDialog(CDialog&) {
-    // Not shown yet: the GTK dialog host comes next.
-    return 0;
+int GtkUserInterface::RunDialog(CDialog& dialog) {
+    GtkDialogHost host(dialog);
+    return host.Run(gameWindow);
 }
 
 void GtkUserInterface::DispatchPendingWork() {

@@ -1,7 +1,7 @@
 #include "platform/gtk/ModalRun.h"
 
-#include <SFML/Window/Event.hpp>
 #include <glibmm/main.h>
+#include <SFML/Window/Event.hpp>
 
 #include "platform/gtk/GtkSession.h"
 #include "platform/gtk/WindowOwnership.h"
@@ -23,6 +23,8 @@ int RunModalOver(Gtk::Dialog& dialog, sf::Window& owner) {
     dialog.set_modal(true);
     dialog.set_type_hint(Gdk::WINDOW_TYPE_HINT_DIALOG);
     OwnAndCentre(dialog, owner.isOpen() ? owner.getSystemHandle() : 0);
+    // A modal window can be moved and closed, not minimised or maximised.
+    dialog.get_window()->set_functions(Gdk::FUNC_MOVE | Gdk::FUNC_CLOSE);
 
     // The pump lives exactly as long as the run: it must never fire for a closed dialog.
     sigc::connection pump = Glib::signal_timeout().connect(

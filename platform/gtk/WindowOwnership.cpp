@@ -43,10 +43,13 @@ void OwnAndCentre(Gtk::Window& dialog, sf::WindowHandle owner) {
     }
     gdk_window_set_transient_for(gtk_widget_get_window(widget), ownerWindow);
 
-    Rect game = ClientRectOnScreen(display, owner);
+    // The game window's frame is the rectangle to centre on; the dialog will get a frame like
+    // it from the window manager, so its decorations count as the game window's do.
+    Rect client = ClientRectOnScreen(display, owner);
+    Rect game = client;
     GdkRectangle frame{};
     gdk_window_get_frame_extents(ownerWindow, &frame);
-    if (frame.width > 0 && frame.height > 0) {
+    if (frame.width >= client.width && frame.height >= client.height && client.width > 0) {
         game = {frame.x, frame.y, frame.width, frame.height};
     }
     g_object_unref(ownerWindow);
@@ -54,6 +57,8 @@ void OwnAndCentre(Gtk::Window& dialog, sf::WindowHandle owner) {
     int width = 0;
     int height = 0;
     dialog.get_size(width, height);
+    width += game.width - client.width;
+    height += game.height - client.height;
     GdkRectangle area{};
     GdkMonitor* monitor = gdk_display_get_monitor_at_point(display, game.x + game.width / 2,
                                                            game.y + game.height / 2);
