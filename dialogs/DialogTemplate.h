@@ -24,21 +24,52 @@ constexpr int kNoControlId = -1;
 constexpr int kIdOk = 1;
 constexpr int kIdCancel = 2;
 
-// One control of a dialog template. Positions and sizes are dialog units: a quarter of the
-// dialog font's average character width across, an eighth of its height down.
-struct ControlTemplate {
-    int id = kNoControlId;
-    ControlKind kind = ControlKind::Text;
-    std::wstring_view text;
+// A control's rectangle in dialog units: a quarter of the dialog font's average character width
+// across, an eighth of its height down.
+struct DialogRect {
     int x = 0;
     int y = 0;
     int width = 0;
     int height = 0;
-    bool groupStart = false;
-    bool isDefault = false;  // the push button that Enter presses
-    bool hidden = false;
-    bool readOnly = false;
-    int resource = 0;  // the bitmap or icon of a picture
+};
+
+// Styles of a control, to combine with |.
+enum ControlStyle : unsigned {
+    kGroupStart = 1,  // starts a radio group and a keyboard group
+    kDefault = 2,     // the push button that Enter presses
+    kHidden = 4,
+    kReadOnly = 8,
+};
+
+// One control of a dialog template.
+struct ControlTemplate {
+    constexpr ControlTemplate(int id, ControlKind kind, std::wstring_view text, DialogRect rect,
+                              unsigned style = 0, int resource = 0)
+        : id(id),
+          kind(kind),
+          text(text),
+          x(rect.x),
+          y(rect.y),
+          width(rect.width),
+          height(rect.height),
+          groupStart(style & kGroupStart),
+          isDefault(style & kDefault),
+          hidden(style & kHidden),
+          readOnly(style & kReadOnly),
+          resource(resource) {}
+
+    int id;
+    ControlKind kind;
+    std::wstring_view text;
+    int x;
+    int y;
+    int width;
+    int height;
+    bool groupStart;
+    bool isDefault;
+    bool hidden;
+    bool readOnly;
+    int resource;  // the bitmap or icon of a picture
 };
 
 // A dialog: its caption, its size in dialog units and its controls in template order, which is

@@ -154,6 +154,10 @@ void GtkDialogHost::MakeControl(int index) {
             entry->set_width_chars(1);
             entry->set_activates_default(true);
             entry->set_editable(!control.readOnly);
+            // The text just before an edit box names it, for screen readers too.
+            if (auto* label = index > 0 ? dynamic_cast<Gtk::Label*>(placed[index - 1]) : nullptr) {
+                label->set_mnemonic_widget(*entry);
+            }
             widget = entry;
             break;
         }

@@ -16,14 +16,14 @@ constexpr int kEdit = 20;
 
 // Two radio groups with a picture inside the first, and an edit box.
 constexpr ControlTemplate kControls[] = {
-    {.id = kFirst, .kind = ControlKind::RadioButton, .text = L"First", .groupStart = true},
-    {.id = kSecond, .kind = ControlKind::RadioButton, .text = L"Second"},
-    {.id = 30, .kind = ControlKind::Picture, .text = L""},
-    {.id = kThird, .kind = ControlKind::RadioButton, .text = L"Third"},
-    {.id = kOtherGroup, .kind = ControlKind::RadioButton, .text = L"Other", .groupStart = true},
-    {.id = kEdit, .kind = ControlKind::Edit, .text = L"", .groupStart = true},
-    {.id = kIdOk, .kind = ControlKind::PushButton, .text = L"OK", .isDefault = true},
-    {.id = kIdCancel, .kind = ControlKind::PushButton, .text = L"Cancel"},
+    {kFirst, ControlKind::RadioButton, L"First", {0, 0, 0, 0}, kGroupStart},
+    {kSecond, ControlKind::RadioButton, L"Second", {0, 0, 0, 0}},
+    {30, ControlKind::Picture, L"", {0, 0, 0, 0}},
+    {kThird, ControlKind::RadioButton, L"Third", {0, 0, 0, 0}},
+    {kOtherGroup, ControlKind::RadioButton, L"Other", {0, 0, 0, 0}, kGroupStart},
+    {kEdit, ControlKind::Edit, L"", {0, 0, 0, 0}, kGroupStart},
+    {kIdOk, ControlKind::PushButton, L"OK", {0, 0, 0, 0}, kDefault},
+    {kIdCancel, ControlKind::PushButton, L"Cancel", {0, 0, 0, 0}},
 };
 constexpr DialogTemplate kTemplate = {.caption = L"Exchange", .controls = kControls};
 

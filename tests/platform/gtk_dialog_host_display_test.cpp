@@ -30,105 +30,20 @@ constexpr int kList = 131;
 
 // A control of every kind.
 constexpr ControlTemplate kControls[] = {
-    {.id = kLabel,
-     .kind = ControlKind::Text,
-     .text = L"Choose:",
-     .x = 7,
-     .y = 7,
-     .width = 60,
-     .height = 10},
-    {.id = kIcon,
-     .kind = ControlKind::Icon,
-     .text = L"",
-     .x = 180,
-     .y = 7,
-     .width = 20,
-     .height = 20,
-     .resource = ResourceId::kIcon},
-    {.id = kAlpha,
-     .kind = ControlKind::RadioButton,
-     .text = L"Alpha",
-     .x = 7,
-     .y = 30,
-     .width = 50,
-     .height = 10,
-     .groupStart = true},
-    {.id = kBeta,
-     .kind = ControlKind::RadioButton,
-     .text = L"Beta",
-     .x = 60,
-     .y = 30,
-     .width = 50,
-     .height = 10},
-    {.id = kPicture,
-     .kind = ControlKind::Picture,
-     .text = L"",
-     .x = 60,
-     .y = 44,
-     .width = 30,
-     .height = 27,
-     .hidden = true,
-     .resource = ResourceId::kRedBunny},
-    {.id = kGamma,
-     .kind = ControlKind::RadioButton,
-     .text = L"Gamma",
-     .x = 113,
-     .y = 30,
-     .width = 50,
-     .height = 10},
-    {.id = kEdit,
-     .kind = ControlKind::Edit,
-     .text = L"",
-     .x = 7,
-     .y = 80,
-     .width = 100,
-     .height = 14,
-     .groupStart = true},
-    {.id = kReadOnly,
-     .kind = ControlKind::Edit,
-     .text = L"",
-     .x = 113,
-     .y = 80,
-     .width = 40,
-     .height = 14,
-     .readOnly = true},
-    {.kind = ControlKind::CentredText,
-     .text = L"In the middle",
-     .x = 7,
-     .y = 100,
-     .width = 200,
-     .height = 10},
-    {.id = kTabs,
-     .kind = ControlKind::TabControl,
-     .text = L"",
-     .x = 7,
-     .y = 115,
-     .width = 200,
-     .height = 100,
-     .groupStart = true},
-    {.id = kList,
-     .kind = ControlKind::CheckList,
-     .text = L"",
-     .x = 12,
-     .y = 135,
-     .width = 190,
-     .height = 75},
-    {.id = kIdOk,
-     .kind = ControlKind::PushButton,
-     .text = L"OK",
-     .x = 100,
-     .y = 225,
-     .width = 50,
-     .height = 14,
-     .groupStart = true,
-     .isDefault = true},
-    {.id = kIdCancel,
-     .kind = ControlKind::PushButton,
-     .text = L"Cancel",
-     .x = 155,
-     .y = 225,
-     .width = 50,
-     .height = 14},
+    {kLabel, ControlKind::Text, L"Choose:", {7, 7, 60, 10}},
+    {kIcon, ControlKind::Icon, L"", {180, 7, 20, 20}, 0, ResourceId::kIcon},
+    {kAlpha, ControlKind::RadioButton, L"Alpha", {7, 30, 50, 10}, kGroupStart},
+    {kBeta, ControlKind::RadioButton, L"Beta", {60, 30, 50, 10}},
+    {kPicture, ControlKind::Picture, L"", {60, 44, 30, 27}, kHidden, ResourceId::kRedBunny},
+    {kGamma, ControlKind::RadioButton, L"Gamma", {113, 30, 50, 10}},
+    {kNoControlId, ControlKind::Text, L"Name:", {7, 82, 30, 10}, kGroupStart},
+    {kEdit, ControlKind::Edit, L"", {40, 80, 67, 14}},
+    {kReadOnly, ControlKind::Edit, L"", {113, 80, 40, 14}, kReadOnly},
+    {kNoControlId, ControlKind::CentredText, L"In the middle", {7, 100, 200, 10}},
+    {kTabs, ControlKind::TabControl, L"", {7, 115, 200, 100}, kGroupStart},
+    {kList, ControlKind::CheckList, L"", {12, 135, 190, 75}},
+    {kIdOk, ControlKind::PushButton, L"OK", {100, 225, 50, 14}, kGroupStart | kDefault},
+    {kIdCancel, ControlKind::PushButton, L"Cancel", {155, 225, 50, 14}},
 };
 constexpr DialogTemplate kTemplate = {
     .caption = L"Every control", .width = 214, .height = 245, .controls = kControls};
@@ -189,6 +104,22 @@ class EveryControlDlg : public CDialog {
     bool notify = false;
 };
 
+// The text of the label that names a widget for screen readers, or an empty text.
+std::string AccessibleLabel(Gtk::Widget& widget) {
+    AtkObject* accessible = gtk_widget_get_accessible(widget.gobj());
+    AtkRelationSet* relations = atk_object_ref_relation_set(accessible);
+    AtkRelation* labelledBy =
+        atk_relation_set_get_relation_by_type(relations, ATK_RELATION_LABELLED_BY);
+    std::string name;
+    if (labelledBy != nullptr && atk_relation_get_target(labelledBy)->len > 0) {
+        auto* label =
+            static_cast<AtkObject*>(g_ptr_array_index(atk_relation_get_target(labelledBy), 0));
+        name = atk_object_get_name(label);
+    }
+    g_object_unref(relations);
+    return name;
+}
+
 class GtkDialogHostTest : public testing::Test {
   protected:
     GtkDialogHostTest() : owner(sf::VideoMode(500, 400), "Owner") { EnsureGtkStarted(); }
@@ -213,6 +144,8 @@ TEST_F(GtkDialogHostTest, BuildsEveryControlAndReadsItBack) {
     EXPECT_EQ(host.GetText(kLabel), L"Pick:");
     EXPECT_EQ(host.GetText(kEdit), L"ab");
     EXPECT_EQ(host.GetText(kReadOnly), L"");
+    EXPECT_EQ(AccessibleLabel(*host.Widget(kEdit)), "Name:")
+        << "the text before an edit box names it";
 
     EXPECT_TRUE(host.IsChecked(kGamma));
     host.SetChecked(kGamma, false);
@@ -289,6 +222,16 @@ TEST_F(GtkDialogHostTest, LaysTheTemplatesRowsOutWithoutClipping) {
         SendKey(host.Window(), GDK_KEY_Escape);
     });
     EXPECT_EQ(host.Run(owner), kIdCancel);
+}
+
+TEST_F(GtkDialogHostTest, EnterOnARadioButtonPressesTheDefaultButton) {
+    GtkDialogHost host(dialog);
+    WhenShown([&] {
+        host.SetFocus(kAlpha);
+        SendKey(host.Window(), GDK_KEY_Return);
+    });
+    EXPECT_EQ(host.Run(owner), kIdOk);
+    EXPECT_EQ(dialog.choice, 2);
 }
 
 TEST_F(GtkDialogHostTest, EscapeCancelsAndReadsNothing) {
