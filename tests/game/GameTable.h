@@ -1,0 +1,114 @@
+#pragma once
+
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Window/Event.hpp>
+
+#include "app/Settings.h"
+#include "board/Board.h"
+#include "board/BoardLayout.h"
+#include "game/ButtonId.h"
+#include "game/MainGameMode.h"
+#include "render/TerritorySprites.h"
+#include "support/ScriptedUserInterface.h"
+
+// A game at the table: the main game mode in its window, played with synthetic events; the
+// questions and dialogs it opens are answered by the scripted user interface.
+class GameTable {
+  public:
+    explicit GameTable(const Settings& settings = Settings())
+        : settings(settings), mode(board, territorySprites, ui) {
+        mode.Init(window, settings);
+    }
+
+    GameModeId Click(int x, int y, sf::Mouse::Button button = sf::Mouse::Left) {
+        sf::Event event;
+        event.type = sf::Event::MouseButtonPressed;
+        event.mouseButton = {button, x, y};
+        return mode.HandleEvent(event, window);
+    }
+
+    // A click in the middle of a territory.
+    GameModeId ClickCell(CellIndex cell) {
+        WindowPoint origin = CellOrigin(cell, settings);
+        return Click(origin.x + settings.CellWidth / 2, origin.y + settings.CellHeight / 2);
+    }
+
+    GameModeId ClickButton(ButtonId id) {
+        sf::Vector2i centre = ButtonCentre(id);
+        return Click(centre.x, centre.y);
+    }
+
+    void Type(wchar_t letter) {
+        sf::Event event;
+        event.type = sf::Event::TextEntered;
+        event.text.unicode = letter;
+        mode.HandleEvent(event, window);
+    }
+
+    void Press(sf::Keyboard::Key key) {
+        sf::Event event;
+        event.type = sf::Event::KeyPressed;
+        event.key = {key, false, false, false, false};
+        mode.HandleEvent(event, window);
+    }
+
+    // Ends the current phase, answering its question with Yes.
+    void EndPhase() {
+        ui.Answer(MessageAnswer::Yes);
+        ClickButton(BtnEndPhase);
+    }
+
+    // Draws and shows one frame, as the main loop does.
+    void Frame() {
+        mode.DrawBackground(window);
+        mode.Draw(window);
+        window.display();
+    }
+
+    sf::Vector2i ButtonCentre(ButtonId id) const {
+        const Settings& s = settings;
+        switch (id) {
+            case BtnBlackBunny:
+                return {s.BlackBunnyInfoX + s.BlackBunnyInfoWidth / 2, s.BunnyInfoHeight / 2};
+            case BtnRedBunny:
+                return {s.RedBunnyInfoX + s.RedBunnyInfoWidth / 2, s.BunnyInfoHeight / 2};
+            case BtnYellowBunny:
+                return {s.YellowBunnyInfoX + s.YellowBunnyInfoWidth / 2, s.BunnyInfoHeight / 2};
+            case BtnPinkBunny:
+                return {s.PinkBunnyInfoX + s.PinkBunnyInfoWidth / 2, s.BunnyInfoHeight / 2};
+            default:
+                return {s.AllBtnX + s.AllBtnWidth / 2, StripButtonY(id) + s.AllBtnHeight / 2};
+        }
+    }
+
+    int32_t StripButtonY(ButtonId id) const {
+        const Settings& s = settings;
+        switch (id) {
+            case BtnEndPhase:
+                return s.BtnEndPhaseY;
+            case BtnAddCity:
+                return s.BtnAddCityY;
+            case BtnAddFarm:
+                return s.BtnAddFarmY;
+            case BtnAddPost:
+                return s.BtnAddPostY;
+            case BtnAddSkyTower:
+                return s.BtnAddSkyTowerY;
+            case BtnAddCamp:
+                return s.BtnAddCampY;
+            case BtnRemoveAll:
+                return s.BtnRemoveAllY;
+            default:
+                return s.BtnExitY;
+        }
+    }
+
+    const GameState& State() const { return mode.State(); }
+
+    Settings settings;
+    Board board;
+    TerritorySprites territorySprites;
+    ScriptedUserInterface ui;
+    sf::RenderWindow window;
+    CMainGameMode mode;
+};
