@@ -3,22 +3,16 @@
 
 #include <gdk/gdkx.h>
 
-#include <algorithm>
+#include "platform/gtk/Centring.h"
 
 namespace {
 
-struct Rect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
-
-// The game window's client area in root coordinates, or an empty rectangle.
-Rect ClientRectOnScreen(GdkDisplay* display, Window window) {
+// The game window's client area in root coordinates; an empty rectangle when it is not shown.
+ScreenRect ClientRectOnScreen(GdkDisplay* display, Window window) {
     Display* xdisplay = gdk_x11_display_get_xdisplay(display);
     XWindowAttributes attributes{};
-    if (!XGetWindowAttributes(xdisplay, window, &attributes)) {
+    if (!XGetWindowAttributes(xdisplay, window, &attributes) ||
+        attributes.map_state != IsViewable) {
         return {};
     }
     int rootX = 0;
@@ -45,8 +39,8 @@ void OwnAndCentre(Gtk::Window& dialog, sf::WindowHandle owner) {
 
     // The game window's frame is the rectangle to centre on; the dialog will get a frame like
     // it from the window manager, so its decorations count as the game window's do.
-    Rect client = ClientRectOnScreen(display, owner);
-    Rect game = client;
+    ScreenRect client = ClientRectOnScreen(display, owner);
+    ScreenRect game = client;
     GdkRectangle frame{};
     gdk_window_get_frame_extents(ownerWindow, &frame);
     if (frame.width >= client.width && frame.height >= client.height && client.width > 0) {
@@ -65,11 +59,8 @@ void OwnAndCentre(Gtk::Window& dialog, sf::WindowHandle owner) {
     if (monitor != nullptr) {
         gdk_monitor_get_workarea(monitor, &area);
     }
-    int x = game.x + (game.width - width) / 2;
-    int y = game.y + (game.height - height) / 2;
-    if (area.width > 0 && area.height > 0) {
-        x = std::max(std::min(x, area.x + area.width - width), area.x);
-        y = std::max(std::min(y, area.y + area.height - height), area.y);
-    }
-    dialog.move(x, y);
+    ScreenRect workArea{area.x, area.y, area.width, area.height};
+    // A hidden or minimised game window has no place to centre on: the work area is the place.
+    ScreenRect place = CentredOn(client.width > 0 ? game : workArea, width, height, workArea);
+    dialog.move(place.x, place.y);
 }

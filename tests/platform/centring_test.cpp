@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "platform/gtk/Centring.h"
+
+namespace {
+
+struct CentringCase {
+    const char* name;
+    ScreenRect target;
+    int width;
+    int height;
+    int x;
+    int y;
+};
+
+void PrintTo(const CentringCase& centring, std::ostream* out) {
+    *out << centring.name;
+}
+
+constexpr ScreenRect kWorkArea = {0, 30, 1280, 994};
+
+class Centring : public testing::TestWithParam<CentringCase> {};
+
+TEST_P(Centring, CentresOnTheTargetWithinTheWorkArea) {
+    const CentringCase& centring = GetParam();
+    ScreenRect place = CentredOn(centring.target, centring.width, centring.height, kWorkArea);
+    EXPECT_EQ(place.x, centring.x);
+    EXPECT_EQ(place.y, centring.y);
+    EXPECT_EQ(place.width, centring.width);
+    EXPECT_EQ(place.height, centring.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, Centring,
+    testing::Values(CentringCase{"Centred", {140, 100, 1002, 821}, 500, 200, 391, 410},
+                    CentringCase{"PushedInFromTheRight", {900, 100, 800, 600}, 500, 200, 780, 300},
+                    CentringCase{"PushedDownFromTheTop", {100, -300, 800, 600}, 500, 400, 250, 30},
+                    CentringCase{"WiderThanTheWorkArea", {140, 100, 1000, 800}, 1500, 200, 0, 400},
+                    CentringCase{
+                        "TallerThanTheWorkArea", {140, 100, 1000, 800}, 300, 1200, 490, 30},
+                    CentringCase{"OnTheWorkAreaItself", kWorkArea, 400, 300, 440, 377}));
+
+TEST(Centring, WithoutAWorkAreaOnlyCentres) {
+    ScreenRect place = CentredOn({1000, 900, 800, 600}, 400, 300, {});
+    EXPECT_EQ(place.x, 1200);
+    EXPECT_EQ(place.y, 1050);
+}
+
+}  // namespace
