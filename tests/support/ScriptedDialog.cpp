@@ -41,8 +41,8 @@ bool ScriptedDialog::Type(int id, const std::wstring& text) {
     auto [start, end] = control->selection;
     std::wstring typed = text;
     if (control->limit > 0) {
-        size_t room = control->limit - (control->text.size() - (end - start));
-        typed = typed.substr(0, room);
+        int kept = static_cast<int>(control->text.size()) - (end - start);
+        typed = typed.substr(0, std::max(0, control->limit - kept));
     }
     control->text.replace(start, end - start, typed);
     int caret = start + static_cast<int>(typed.size());
