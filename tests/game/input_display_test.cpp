@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+#include "board/CellNames.h"
+#include "dialogs/DialogTemplate.h"
+#include "game/GameTable.h"
+
+namespace {
+
+constexpr int kCoordinatesEdit = 1000;
+constexpr int kRedChoice = 1002;
+
+CellIndex Cell(const wchar_t* name) {
+    return CellFromName(name);
+}
+
+// The About area, a territory and a button can share a point under another layout; a click there
+// acts on all three, in that order.
+TEST(MainGameModeInput, ClickGoesThroughAboutAreaThenTerritoryThenButton) {
+    Settings settings;
+    settings.PhaseTextX = 45;
+    settings.RoundArrowY = 100;
+    settings.AllBtnX = 45;
+    settings.BtnEndPhaseY = 100;
+    GameTable table(settings);
+    table.ui.OnDialog([&table](ScriptedDialog& dialog) {
+        EXPECT_EQ(table.board[0].owner, Bunny::None);
+        dialog.Click(kIdOk);
+    });
+    table.ui.Answer(MessageAnswer::Yes);
+    table.Click(50, 105);
+    EXPECT_EQ(table.ui.Dialogs(), std::vector<std::wstring>{L"About VedidaraRivazirorAdi"});
+    // The territory was taken in Exploration, before the End phase button ended it.
+    EXPECT_EQ(table.board[0].owner, Bunny::Red);
+    EXPECT_EQ(table.State().phase, GamePhase::Construction);
+}
+
+TEST(MainGameModeInput, OnlyLeftClicksAndRowLettersAct) {
+    GameTable table;
+    table.Click(80, 130, sf::Mouse::Right);
+    table.Click(80, 130, sf::Mouse::Middle);
+    table.Press(sf::Keyboard::Escape);
+    for (wchar_t ignored : {L'k', L'K', L'5', L' ', L'@'}) {
+        table.Type(ignored);
+    }
+    EXPECT_EQ(table.board[0].owner, Bunny::None);
+    EXPECT_TRUE(table.ui.Dialogs().empty());
+
+    // An upper-case letter opens the coordinates dialog too, preset with the letter as typed and
+    // the active bunny; Cancel changes nothing.
+    table.ui.OnDialog([](ScriptedDialog& dialog) {
+        EXPECT_EQ(dialog.GetText(kCoordinatesEdit), L"B");
+        EXPECT_TRUE(dialog.IsChecked(kRedChoice));
+        dialog.Type(kCoordinatesEdit, L"1");
+        dialog.PressEscape();
+    });
+    table.Type(L'B');
+    EXPECT_EQ(table.board[Cell(L"B1")].owner, Bunny::None);
+    table.ClickCell(0);
+    EXPECT_EQ(table.board[0].owner, Bunny::Red);
+}
+
+struct ExitCase {
+    const char* name;
+    MessageAnswer answer;
+    GameModeId result;
+};
+
+void PrintTo(const ExitCase& exit, std::ostream* out) {
+    *out << exit.name;
+}
+
+class ExitButton : public testing::TestWithParam<ExitCase> {};
+
+TEST_P(ExitButton, AsksBeforeEndingTheProgram) {
+    GameTable table;
+    table.ui.Answer(GetParam().answer);
+    EXPECT_EQ(table.ClickButton(BtnExit), GetParam().result);
+    ASSERT_EQ(table.ui.Messages().size(), 1u);
+    EXPECT_EQ(table.ui.Messages()[0].text, L"Are you sure you want to end the game?");
+    EXPECT_EQ(table.ui.Messages()[0].caption, L"Quendrel Companion App");
+    EXPECT_EQ(table.ui.Messages()[0].buttons, MessageButtons::YesNoCancel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ExitButton,
+    testing::Values(ExitCase{"Yes", MessageAnswer::Yes, GameMode::kQuit},
+                    ExitCase{"No", MessageAnswer::No, GameMode::kMainMode},
+                    ExitCase{"Cancel", MessageAnswer::Cancel, GameMode::kMainMode}),
+    [](const testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.name); });
+
+// Red holds A1 and A3, two Fiefs, and the Construction phase of round 1 has begun.
+class ConstructionTable : public testing::Test {
+  protected:
+    void SetUp() override {
+        table.ClickCell(Cell(L"A1"));
+        table.ClickCell(Cell(L"A3"));
+        table.EndPhase();
+    }
+
+    GameTable table;
+};
+
+TEST_F(ConstructionTable, EscapeRemovesTheWaitingTowerAndDropsTheTool) {
+    table.ClickButton(BtnAddSkyTower);
+    EXPECT_FALSE(table.mode.IsButtonEnabled(BtnAddCity));
+    table.ClickCell(Cell(L"A1"));
+    EXPECT_EQ(table.board[Cell(L"A1")].building, BuildingType::SkyTower);
+    table.Press(sf::Keyboard::Escape);
+    EXPECT_EQ(table.board[Cell(L"A1")].building, BuildingType::None);
+    EXPECT_EQ(table.mode.SelectedTool(), BuildingType::None);
+    EXPECT_EQ(table.mode.FirstTowerCell(), kNoCell);
+    EXPECT_TRUE(table.mode.IsButtonEnabled(BtnAddCity));
+}
+
+TEST_F(ConstructionTable, TheSkyTowerButtonAlsoCancelsTheWaitingTower) {
+    table.ClickButton(BtnAddSkyTower);
+    table.ClickCell(Cell(L"A1"));
+    table.ClickButton(BtnAddSkyTower);
+    EXPECT_EQ(table.board[Cell(L"A1")].building, BuildingType::None);
+    EXPECT_EQ(table.mode.SelectedTool(), BuildingType::None);
+}
+
+TEST_F(ConstructionTable, RefusedTerritoryKeepsTheToolInHand) {
+    table.ClickButton(BtnAddSkyTower);
+    table.ClickCell(Cell(L"A1"));
+    table.ClickCell(Cell(L"A1"));  // the same Fief as the first tower
+    table.ClickCell(Cell(L"A2"));  // nobody's
+    EXPECT_EQ(table.mode.SelectedTool(), BuildingType::SkyTower);
+    EXPECT_EQ(table.mode.FirstTowerCell(), Cell(L"A1"));
+    EXPECT_EQ(table.board[Cell(L"A2")].building, BuildingType::None);
+}
+
+TEST_F(ConstructionTable, CancelledDialogTakesNoTool) {
+    table.ui.OnDialog([](ScriptedDialog& dialog) { dialog.Click(kIdCancel); });
+    table.ClickButton(BtnAddCity);
+    EXPECT_EQ(table.mode.SelectedTool(), BuildingType::None);
+    for (ButtonId id : kBuildingButtons) {
+        EXPECT_TRUE(table.mode.IsButtonEnabled(id)) << id;
+    }
+}
+
+TEST_F(ConstructionTable, AnsweringNoKeepsPhaseAndTool) {
+    table.ClickButton(BtnRemoveAll);
+    table.ui.Answer(MessageAnswer::No);
+    table.ClickButton(BtnEndPhase);
+    EXPECT_EQ(table.ui.Messages().back().text,
+              L"Are you sure you want to end the current phase? This will end the current round.");
+    EXPECT_EQ(table.State().phase, GamePhase::Construction);
+    EXPECT_EQ(table.State().round, 1);
+    EXPECT_EQ(table.mode.SelectedTool(), BuildingType::RemoveTool);
+}
+
+TEST_F(ConstructionTable, EndingThePhaseLeavesAWaitingTowerAlone) {
+    table.ClickButton(BtnAddSkyTower);
+    table.ClickCell(Cell(L"A1"));
+    table.EndPhase();
+    EXPECT_EQ(table.State().round, 2);
+    EXPECT_EQ(table.board[Cell(L"A1")].building, BuildingType::SkyTower);
+    EXPECT_EQ(table.board[Cell(L"A1")].linkedCell, kNoCell);
+    EXPECT_EQ(table.mode.SelectedTool(), BuildingType::None);
+    EXPECT_EQ(table.mode.FirstTowerCell(), kNoCell);
+}
+
+// A limited building: what the board already holds, and the territories the last ones go on.
+struct LimitCase {
+    const char* name;
+    ButtonId button;
+    BuildingType building;
+    int alreadyBuilt;
+    bool asksWhich;  // the button opens a dialog, answered with its preset
+    std::vector<CellIndex> builtOn;
+};
+
+void PrintTo(const LimitCase& limit, std::ostream* out) {
+    *out << limit.name;
+}
+
+class BuildingLimit : public ConstructionTable, public testing::WithParamInterface<LimitCase> {
+  protected:
+    void Build() {
+        const LimitCase& limit = GetParam();
+        if (limit.asksWhich) {
+            table.ui.OnDialog([](ScriptedDialog& dialog) { dialog.Click(kIdOk); });
+        }
+        table.ClickButton(limit.button);
+        for (CellIndex cell : limit.builtOn) {
+            table.ClickCell(cell);
+        }
+    }
+};
+
+TEST_P(BuildingLimit, ButtonStopsReactingAtTheLimitUntilOneIsRemoved) {
+    const LimitCase& limit = GetParam();
+    // Along the bottom row, out of the way.
+    for (int i = 0; i < limit.alreadyBuilt; ++i) {
+        table.board[Cell(L"J1") + i].building = limit.building;
+    }
+    Build();
+    EXPECT_FALSE(table.mode.IsButtonActive(limit.button));
+    EXPECT_TRUE(table.mode.IsButtonEnabled(limit.button));
+    sf::Vector2i centre = table.ButtonCentre(limit.button);
+    EXPECT_EQ(table.mode.ButtonAt(centre.x, centre.y), -1);
+    table.ClickButton(limit.button);  // opens no dialog
+    EXPECT_EQ(table.mode.SelectedTool(), BuildingType::None);
+
+    table.ClickButton(BtnRemoveAll);
+    table.ClickCell(limit.builtOn.front());
+    EXPECT_TRUE(table.mode.IsButtonActive(limit.button));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, BuildingLimit,
+    testing::Values(
+        LimitCase{"SixSkyTowers",
+                  BtnAddSkyTower,
+                  BuildingType::SkyTower,
+                  4,
+                  false,
+                  {CellFromName(L"A1"), CellFromName(L"A3")}},
+        LimitCase{"SixCamps", BtnAddCamp, BuildingType::CampPink, 5, true, {CellFromName(L"A2")}},
+        LimitCase{"TwoTradingPosts",
+                  BtnAddPost,
+                  BuildingType::TradingPostFish,
+                  1,
+                  true,
+                  {CellFromName(L"A1")}}),
+    [](const testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
+
+// The building buttons follow the board also when a building goes otherwise than by the remove
+// tool: a cancelled first tower, or a camp whose territory is taken.
+TEST_F(ConstructionTable, CancelledTowerFreesTheSkyTowerButton) {
+    for (int i = 0; i < 5; ++i) {
+        table.board[Cell(L"J1") + i].building = BuildingType::SkyTower;
+    }
+    table.ClickButton(BtnAddSkyTower);
+    table.ClickCell(Cell(L"A1"));
+    EXPECT_FALSE(table.mode.IsButtonActive(BtnAddSkyTower));
+    table.Press(sf::Keyboard::Escape);
+    EXPECT_TRUE(table.mode.IsButtonActive(BtnAddSkyTower));
+}
+
+TEST_F(ConstructionTable, TakenCampFreesTheCampButton) {
+    for (int i = 0; i < 5; ++i) {
+        table.board[Cell(L"J1") + i].building = BuildingType::CampPink;
+    }
+    table.ui.OnDialog([](ScriptedDialog& dialog) { dialog.Click(kIdOk); });
+    table.ClickButton(BtnAddCamp);
+    table.ClickCell(Cell(L"A2"));
+    EXPECT_FALSE(table.mode.IsButtonActive(BtnAddCamp));
+    table.EndPhase();
+    table.ui.Answer(MessageAnswer::Yes);  // remove the camp
+    table.ClickCell(Cell(L"A2"));
+    EXPECT_EQ(table.board[Cell(L"A2")].owner, Bunny::Red);
+    EXPECT_TRUE(table.mode.IsButtonActive(BtnAddCamp));
+}
+
+TEST(GameEnd, OneBunnyWithPointsGetsNoMessageAndKeepsItsScore) {
+    GameTable table;
+    table.ClickCell(Cell(L"A4"));  // a printed city
+    table.ClickCell(Cell(L"A5"));  // Fish: a Fief worth 1 each round
+    for (int phase = 0; phase < 8; ++phase) {
+        table.EndPhase();
+    }
+    table.ui.OnDialog([](ScriptedDialog& dialog) {
+        dialog.TickRow(1018, 0, true);  // the first Parchment of the list scores
+        dialog.Click(kIdOk);
+    });
+    table.Frame();
+    table.Frame();
+    EXPECT_EQ(table.ui.Dialogs().back(), L"Parchment scoring");
+    EXPECT_EQ(table.ui.Messages().size(), 8u);  // the eight end-of-phase questions
+    EXPECT_EQ(table.State().ScoreOf(Bunny::Red), 4);
+    EXPECT_FALSE(table.mode.IsButtonEnabled(BtnEndPhase));
+}
+
+}  // namespace
