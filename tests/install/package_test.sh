@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Debian package of this build, unpacks it into a fresh folder, checks what a desktop
-# needs of it, and starts the unpacked program: its window must appear, find its settings through
+# needs of it, and starts the unpacked program: it must show the board, find its settings through
 # the command's link, and close by its close button with the answer Yes, with exit status 0.
 # Usage: package_test.sh <build folder>; needs a display.
 set -uo pipefail
@@ -69,11 +69,11 @@ wait_for_windows() {  # wait_for_windows <count>: true once that many are shown
     return 1
 }
 
+xdotool mousemove 0 0  # keep the pointer off the board
 "$root/usr/bin/$command" 2>"$work/stderr" &
 program_pid=$!
-if wait_for_windows 1; then
-    echo "ok: the installed program shows its window"
-    window=$(program_windows | head -1)
+if window=$(/usr/bin/python3 "$(dirname "$0")/../e2e/wait_for_board.py" 60); then
+    echo "ok: the installed program shows the board"
     xdotool windowactivate --sync "$window" key alt+F4
     check "closing asks first" wait_for_windows 2
     xdotool key Return
@@ -87,9 +87,9 @@ if wait_for_windows 1; then
         sleep 0.1
     done
     program_pid=""
-    check "exit status 0 after closing with Yes" test "$status" -eq 0
+    check "exit status 0 after closing with Yes (was $status)" test "$status" -eq 0
 else
-    echo "FAILED: no window appeared"
+    echo "FAILED: the board did not appear"
     failures=$((failures + 1))
 fi
 check "settings found through the command's link" \

@@ -1,0 +1,138 @@
+"""The game window as a player sees it: found by its title, read pixel by pixel, and driven with
+synthetic mouse and keyboard input (xdotool), on the X display of the environment."""
+
+import os
+import subprocess
+import time
+
+import gi
+
+gi.require_version("Gdk", "3.0")
+gi.require_version("GdkPixbuf", "2.0")
+gi.require_version("GdkX11", "3.0")
+from gi.repository import Gdk, GdkPixbuf, GdkX11  # noqa: E402
+
+SOURCE_DIR = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+TITLE = "Quendrel Companion App"
+
+# Window points whose colour only the board picture gives while nothing is taken or built
+# there: the middles of A1 and J10, and the right strip between two buttons.
+BOARD_PROBES = [(80, 133), (710, 736), (899, 313)]
+
+
+class Picture:
+    """An RGB picture: a screenshot of a window or one of the program's own pictures."""
+
+    def __init__(self, pixbuf):
+        self.pixbuf = pixbuf
+        self.width = pixbuf.get_width()
+        self.height = pixbuf.get_height()
+        self.channels = pixbuf.get_n_channels()
+        self.stride = pixbuf.get_rowstride()
+        self.data = pixbuf.get_pixels()
+
+    @staticmethod
+    def load(path):
+        return Picture(GdkPixbuf.Pixbuf.new_from_file(path))
+
+    def pixel(self, x, y):
+        offset = y * self.stride + x * self.channels
+        return tuple(self.data[offset : offset + 3])
+
+    def alpha(self, x, y):
+        if self.channels < 4:
+            return 255
+        return self.data[y * self.stride + x * self.channels + 3]
+
+
+def resource_picture(name):
+    return Picture.load(os.path.join(SOURCE_DIR, "res", name))
+
+
+def xdotool(*arguments):
+    return subprocess.run(
+        ["xdotool", *map(str, arguments)], capture_output=True, text=True, check=False
+    ).stdout
+
+
+def titled_windows():
+    """Ids of the shown windows titled like the program: the game window and its questions."""
+    return [int(w) for w in xdotool("search", "--onlyvisible", "--name", f"^{TITLE}$").split()]
+
+
+def window_size(window):
+    geometry = xdotool("getwindowgeometry", "--shell", window)
+    values = dict(line.split("=", 1) for line in geometry.split() if "=" in line)
+    return int(values.get("WIDTH", 0)), int(values.get("HEIGHT", 0))
+
+
+def capture(window, width=None, height=None):
+    """A screenshot of the window's client area, or None while the window cannot be read."""
+    display = Gdk.Display.get_default()
+    foreign = GdkX11.X11Window.foreign_new_for_display(display, window)
+    if foreign is None:
+        return None
+    if width is None:
+        width, height = foreign.get_width(), foreign.get_height()
+    pixbuf = Gdk.pixbuf_get_from_window(foreign, 0, 0, width, height)
+    return Picture(pixbuf) if pixbuf is not None else None
+
+
+def shows_board(window, board):
+    shot = capture(window, board.width, board.height)
+    return shot is not None and all(shot.pixel(x, y) == board.pixel(x, y) for x, y in BOARD_PROBES)
+
+
+def wait_until(condition, timeout, step=0.01):
+    """Polls until the condition gives something true; returns it, or None after the timeout."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = condition()
+        if result or time.monotonic() > deadline:
+            return result or None
+        time.sleep(step)
+
+
+def wait_for_board(timeout=20.0):
+    """The id of the game window once it shows the board picture, or None."""
+    board = resource_picture("board.png")
+
+    def board_window():
+        for window in titled_windows():
+            if window_size(window) >= (board.width, board.height) and shows_board(window, board):
+                return window
+        return None
+
+    return wait_until(board_window, timeout)
+
+
+class GameWindow:
+    """Input to the game window at window points, as a player gives it."""
+
+    def __init__(self, window):
+        self.window = window
+
+    def activate(self):
+        xdotool("windowactivate", "--sync", self.window)
+
+    def click(self, x, y, button=1):
+        self.activate()
+        xdotool("mousemove", "--window", self.window, "--sync", x, y, "click", button)
+
+    def move_pointer(self, x, y):
+        xdotool("mousemove", "--window", self.window, "--sync", x, y)
+
+    def type(self, text):
+        self.activate()
+        xdotool("type", "--delay", 30, text)
+
+    def key(self, *keys):
+        self.activate()
+        xdotool("key", *keys)
+
+    def close(self):
+        """Asks the window manager to close the window, as its close button does."""
+        self.key("alt+F4")
+
+    def shot(self):
+        return capture(self.window)
