@@ -43,5 +43,11 @@ start_server || start_server || { echo "Could not start Xvfb" >&2; exit 1; }
 if command -v openbox >/dev/null; then
     openbox >/dev/null 2>&1 &
     wm_pid=$!
+    # Windows created before the window manager runs are placed and framed differently: wait
+    # until it has announced itself on the root window.
+    for _ in $(seq 1 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+        sleep 0.05
+    done
 fi
 "$@"
