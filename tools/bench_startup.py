@@ -43,7 +43,8 @@ def main():
         shown, peak = measure(program)
         times.append(shown)
         peaks.append(peak)
-        print(f"run {run + 1}: first frame after {shown * 1000:.0f} ms, peak memory {peak / 1024:.1f} MiB")
+        print(f"run {run + 1}: first frame after {shown * 1000:.0f} ms, "
+              f"peak memory {peak / 1024:.1f} MiB")
     print(
         f"first frame: median {statistics.median(times) * 1000:.0f} ms "
         f"(min {min(times) * 1000:.0f}, max {max(times) * 1000:.0f}); "

@@ -51,13 +51,27 @@ def resource_picture(name):
 
 def xdotool(*arguments):
     return subprocess.run(
-        ["xdotool", *map(str, arguments)], capture_output=True, text=True, check=False
+        ["xdotool", *map(str, arguments)], capture_output=True, text=True, check=False,
+        timeout=20,
     ).stdout
 
 
 def titled_windows():
     """Ids of the shown windows titled like the program: the game window and its questions."""
     return [int(w) for w in xdotool("search", "--onlyvisible", "--name", f"^{TITLE}$").split()]
+
+
+def window_titled(title):
+    return bool(xdotool("search", "--onlyvisible", "--name", f"^{title}$").split())
+
+
+def type_into_focus(text):
+    """Types into whatever has the keyboard focus, such as an open dialog."""
+    xdotool("type", "--delay", 30, text)
+
+
+def press_into_focus(*keys):
+    xdotool("key", *keys)
 
 
 def window_size(window):
@@ -117,18 +131,19 @@ class GameWindow:
 
     def click(self, x, y, button=1):
         self.activate()
-        xdotool("mousemove", "--window", self.window, "--sync", x, y, "click", button)
+        # The X server takes synthetic input in order: the pointer is there before the press.
+        xdotool("mousemove", "--window", self.window, x, y, "click", button)
 
     def move_pointer(self, x, y):
-        xdotool("mousemove", "--window", self.window, "--sync", x, y)
+        xdotool("mousemove", "--window", self.window, x, y)
 
     def type(self, text):
         self.activate()
-        xdotool("type", "--delay", 30, text)
+        type_into_focus(text)
 
     def key(self, *keys):
         self.activate()
-        xdotool("key", *keys)
+        press_into_focus(*keys)
 
     def close(self):
         """Asks the window manager to close the window, as its close button does."""

@@ -1,0 +1,49 @@
+"""The Parchments dialog at the end of a real game stays open until OK: Escape and its close box
+leave it open."""
+
+import time
+import unittest
+
+import screen
+from program import ProgramRun
+
+END_PHASE = "Are you sure you want to end the current phase?"
+END_ROUND = END_PHASE + " This will end the current round."
+END_GAME = END_PHASE + " This will activate the parchments scoring and game end."
+
+
+class ParchmentsDialog(unittest.TestCase):
+    def setUp(self):
+        self.run_ = ProgramRun()
+        self.addCleanup(self.run_.stop)
+
+    def play_to_the_end(self):
+        run = self.run_
+        for cell in ["A4", "A5"]:  # Red: a city and Fish, 1 point a round
+            run.click_cell(cell)
+        run.window.click(*run.layout.header_centre("black"))
+        for cell in ["B3", "B4"]:  # Black: the same
+            run.click_cell(cell)
+        for question in [END_PHASE, END_ROUND] * 3 + [END_PHASE, END_GAME]:
+            run.click_button("btnendphasey")
+            run.answer(question, "Yes")
+        return run.ui.wait_for_dialog("Parchment scoring")
+
+    # Known fault: GtkDialog ends its run by itself on Escape and on the close box, before the
+    # dialog is asked, so the Parchments dialog closes although it has no Cancel.
+    @unittest.expectedFailure
+    def test_escape_and_the_close_box_leave_it_open(self):
+        run = self.run_
+        dialog = self.play_to_the_end()
+        screen.press_into_focus("Escape")
+        screen.press_into_focus("alt+F4")
+        time.sleep(0.5)
+        dialog = run.ui.wait_for_dialog("Parchment scoring", timeout=2)
+        self.assertTrue(dialog.press("OK"))
+        # Red and Black tie with 4 points: the final message names both.
+        message = run.ui.wait_for_message()
+        self.assertIn("The winner is... Black bunny and Red bunny! Congratulations!", message.text)
+
+
+if __name__ == "__main__":
+    unittest.main()
