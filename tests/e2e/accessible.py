@@ -74,10 +74,11 @@ class Program:
         return [w for w in _children(app) if _has_state(w, pyatspi.STATE_SHOWING)]
 
     def wait_for_message(self, timeout=TIMEOUT):
-        """The question or information box on screen."""
+        """The question or information box on screen, once it has the keyboard."""
         return _poll(lambda: self._first(lambda w: _role(w) == "alert"), timeout, "a message box")
 
     def wait_for_dialog(self, caption, timeout=TIMEOUT):
+        """The dialog with this caption, once it has the keyboard."""
         return _poll(
             lambda: self._first(lambda w: _role(w) == "dialog" and w.name == caption),
             timeout,
@@ -95,7 +96,7 @@ class Program:
 
     def _first(self, predicate):
         for window in self.windows():
-            if predicate(window):
+            if predicate(window) and _has_state(window, pyatspi.STATE_ACTIVE):
                 return Message(window) if _role(window) == "alert" else Dialog(window)
         return None
 

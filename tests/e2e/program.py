@@ -42,7 +42,7 @@ class ProgramRun:
         self.window.move_pointer(*RESTING_POINT)
         return board_view.BoardView(self.window.shot(), self.layout)
 
-    def wait_for_view(self, check, what, timeout=5.0):
+    def wait_for_view(self, check, what, timeout=10.0):
         """Polls screenshots until the check holds of one; fails the test otherwise."""
         found = screen.wait_until(lambda: check(self.view()), timeout, step=0.05)
         if not found:

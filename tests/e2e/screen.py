@@ -83,8 +83,9 @@ def window_size(window):
 def capture(window, width=None, height=None):
     """A screenshot of the window's client area, or None while the window cannot be read."""
     display = Gdk.Display.get_default()
-    foreign = GdkX11.X11Window.foreign_new_for_display(display, window)
-    if foreign is None:
+    try:
+        foreign = GdkX11.X11Window.foreign_new_for_display(display, window)
+    except TypeError:  # the window went away: the program replaces its first one at start
         return None
     if width is None:
         width, height = foreign.get_width(), foreign.get_height()
