@@ -14,7 +14,7 @@ packages=(
     # fuzzing (clang with libFuzzer), packaging checks, end-to-end tests
     clang libclang-rt-14-dev
     dpkg-dev file desktop-file-utils appstream
-    xdotool python3-pyatspi at-spi2-core
+    xdotool python3-pyatspi gir1.2-gtk-3.0 at-spi2-core
 )
 
 missing=()
