@@ -103,6 +103,15 @@ GtkDialogHost::GtkDialogHost(CDialog& dialog)
             return true;
         },
         false);
+    // GtkDialog answers Escape and the close box with a response of its own before the handler
+    // above is asked; only the dialog's own ending may close it.
+    window.signal_response().connect(
+        [this](int) {
+            if (!ended) {
+                g_signal_stop_emission_by_name(window.gobj(), "response");
+            }
+        },
+        false);
 }
 
 GtkDialogHost::~GtkDialogHost() = default;

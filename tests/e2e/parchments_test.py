@@ -29,9 +29,6 @@ class ParchmentsDialog(unittest.TestCase):
             run.answer(question, "Yes")
         return run.ui.wait_for_dialog("Parchment scoring")
 
-    # Known fault: GtkDialog ends its run by itself on Escape and on the close box, before the
-    # dialog is asked, so the Parchments dialog closes although it has no Cancel.
-    @unittest.expectedFailure
     def test_escape_and_the_close_box_leave_it_open(self):
         run = self.run_
         dialog = self.play_to_the_end()

@@ -247,16 +247,23 @@ TEST_F(GtkDialogHostTest, EscapeCancelsAndReadsNothing) {
 TEST_F(GtkDialogHostTest, ADialogWithoutCancelStaysOpenOnEscapeAndTheCloseBox) {
     dialog.ignoreCancel = true;
     GtkDialogHost host(dialog);
+    sigc::connection pressOk;
     WhenShown([&] {
         SendKey(host.Window(), GDK_KEY_Escape);
         host.Window().close();
-        while (g_main_context_iteration(nullptr, FALSE)) {
-        }
-        EXPECT_TRUE(host.Window().get_visible());
-        EXPECT_TRUE(dialog.IsOpen());
-        WidgetOf<Gtk::Button>(host, kIdOk).clicked();
+        // OK comes a while later: a run that Escape or the close box ended is over by then.
+        pressOk = Glib::signal_timeout().connect(
+            [&] {
+                EXPECT_TRUE(host.Window().get_visible());
+                EXPECT_TRUE(dialog.IsOpen());
+                WidgetOf<Gtk::Button>(host, kIdOk).clicked();
+                return false;
+            },
+            200);
     });
-    EXPECT_EQ(host.Run(owner), kIdOk);
+    int result = host.Run(owner);
+    pressOk.disconnect();
+    EXPECT_EQ(result, kIdOk);
 }
 
 }  // namespace
