@@ -1,8 +1,8 @@
 // The committed pictures (res/*.png): sizes and formats, and that they agree with the rules and
 // the default layout wherever the program draws over them or reads them.
 
-#include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
+#include <SFML/Graphics/Image.hpp>
 
 #include <cmath>
 #include <cstdint>
@@ -28,11 +28,16 @@ const sf::Color kDialogGrey(240, 240, 240);
 
 sf::Color TerrainColour(TerrainType terrain) {
     switch (terrain) {
-        case TerrainType::Forest: return {21, 130, 13};
-        case TerrainType::Plains: return {73, 201, 64};
-        case TerrainType::Water: return {45, 112, 208};
-        case TerrainType::Mountain: return {128, 128, 128};
-        case TerrainType::Field: return {154, 91, 58};
+        case TerrainType::Forest:
+            return {21, 130, 13};
+        case TerrainType::Plains:
+            return {73, 201, 64};
+        case TerrainType::Water:
+            return {45, 112, 208};
+        case TerrainType::Mountain:
+            return {128, 128, 128};
+        case TerrainType::Field:
+            return {154, 91, 58};
     }
     return sf::Color::Transparent;
 }
@@ -95,6 +100,10 @@ struct PictureFile {
     unsigned height;
 };
 
+void PrintTo(const PictureFile& value, std::ostream* out) {
+    *out << value.name;
+}
+
 class PictureFormat : public ::testing::TestWithParam<PictureFile> {};
 
 TEST_P(PictureFormat, IsAnEightBitRgbaPngOfItsSize) {
@@ -124,17 +133,16 @@ INSTANTIATE_TEST_SUITE_P(
     Res, PictureFormat,
     ::testing::Values(PictureFile{"board.png", 1000, 800}, PictureFile{"atlas.png", 800, 350},
                       PictureFile{"icon-32.png", 32, 32}, PictureFile{"icon-48.png", 48, 48},
-                      PictureFile{"icon-128.png", 128, 128},
-                      PictureFile{"icon-256.png", 256, 256},
-                      PictureFile{"bunny-pink.png", 52, 54},
-                      PictureFile{"bunny-black.png", 52, 54},
+                      PictureFile{"icon-128.png", 128, 128}, PictureFile{"icon-256.png", 256, 256},
+                      PictureFile{"bunny-pink.png", 52, 54}, PictureFile{"bunny-black.png", 52, 54},
                       PictureFile{"bunny-red.png", 52, 54},
                       PictureFile{"bunny-yellow.png", 52, 54}),
     [](const auto& info) {
         std::string name = info.param.name;
         name = name.substr(0, name.find('.'));
         for (char& c : name)
-            if (c == '-') c = '_';
+            if (c == '-')
+                c = '_';
         return name;
     });
 
@@ -150,7 +158,7 @@ TEST(IconSvg, IsAnSvgOf256Pixels) {
 // Board picture: territories, grid and walls agree with the rules
 
 class BoardPicture : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { picture = new sf::Image(Load("board.png")); }
     static void TearDownTestSuite() {
         delete picture;
@@ -231,7 +239,8 @@ TEST_F(BoardPicture, WallsStandOnExactlyTheEdgesOfTerritoriesThatAreNoNeighbours
     for (CellIndex a = 0; a < kCellCount; ++a) {
         for (CellIndex b : {a + 1, a + 10}) {
             const bool vertical = b == a + 1;
-            if ((vertical && a % 10 == 9) || b >= kCellCount) continue;
+            if ((vertical && a % 10 == 9) || b >= kCellCount)
+                continue;
             const WindowPoint o = CellOrigin(b, layout);
             // The edge's grid line is the pixel before b's origin and the origin itself; look at
             // both in the middle of the edge, and at the origin's near both ends of the edge.
@@ -325,10 +334,10 @@ TEST_F(BoardPicture, TheRoundBoxLeavesTheRoundNumberArrowAndPhaseLabelPlacesPlai
 
 TEST_F(BoardPicture, TheButtonFacesFillTheirRectanglesWithTheirFrameColour) {
     const std::pair<int, sf::Color> buttons[] = {
-        {layout.BtnEndPhaseY, kGreen},   {layout.BtnAddCityY, kGreen},
-        {layout.BtnAddFarmY, kGreen},    {layout.BtnAddPostY, kGreen},
+        {layout.BtnEndPhaseY, kGreen},    {layout.BtnAddCityY, kGreen},
+        {layout.BtnAddFarmY, kGreen},     {layout.BtnAddPostY, kGreen},
         {layout.BtnAddSkyTowerY, kGreen}, {layout.BtnAddCampY, kGreen},
-        {layout.BtnRemoveAllY, kMaroon}, {layout.BtnExitY, kMaroon},
+        {layout.BtnRemoveAllY, kMaroon},  {layout.BtnExitY, kMaroon},
     };
     const int x = layout.AllBtnX, w = layout.AllBtnWidth, h = layout.AllBtnHeight;
     for (auto [y, frame] : buttons) {
@@ -376,13 +385,12 @@ std::vector<Tile> AtlasTiles(const Settings& s) {
     std::vector<Tile> tiles = {
         {"red spot", {s.RedBunnyXOffset, s.RedBunnyYOffset, spot.w, spot.h}, spotX, spotY},
         {"black spot", {s.BlackBunnyXOffset, s.BlackBunnyYOffset, spot.w, spot.h}, spotX, spotY},
-        {"yellow spot", {s.YellowBunnyXOffset, s.YellowBunnyYOffset, spot.w, spot.h}, spotX,
-         spotY},
+        {"yellow spot", {s.YellowBunnyXOffset, s.YellowBunnyYOffset, spot.w, spot.h}, spotX, spotY},
         {"pink spot", {s.PinkBunnyXOffset, s.PinkBunnyYOffset, spot.w, spot.h}, spotX, spotY},
-        {"Exploration", {s.ExplorationTextX, s.ExplorationTextY, s.PhaseTextWidth,
-                         s.PhaseTextHeight}},
-        {"Construction", {s.ConstructionTextX, s.ConstructionTextY, s.PhaseTextWidth,
-                          s.PhaseTextHeight}},
+        {"Exploration",
+         {s.ExplorationTextX, s.ExplorationTextY, s.PhaseTextWidth, s.PhaseTextHeight}},
+        {"Construction",
+         {s.ConstructionTextX, s.ConstructionTextY, s.PhaseTextWidth, s.PhaseTextHeight}},
         {"left arrow", {s.LeftArrowX, s.LeftArrowY, s.ArrowsWidth, s.ArrowHeight}},
         {"right arrow", {s.RightArrowX, s.RightArrowY, s.ArrowsWidth, s.ArrowHeight}},
         {"castle 1", {s.Castle1X, s.CastlesY, s.CastleWidth, s.CastleHeight}, castleX, castleY},
@@ -393,26 +401,28 @@ std::vector<Tile> AtlasTiles(const Settings& s) {
     // The four half discs that no sprite uses, in the top row from x = 140 to 280.
     for (int i = 0; i < 4; ++i)
         tiles.push_back({"half disc " + std::to_string(i), {140 + 35 * i, 0, 35, 35}});
-    const char* farms[] = {"Wood farm", "Fish farm", "Carrot farm", "Pearl farm",
-                           "Mushroom farm", "Spice farm", "quarry 1", "quarry 2",
-                           "quarry 3", "quarry 4"};
+    const char* farms[] = {"Wood farm",  "Fish farm", "Carrot farm", "Pearl farm", "Mushroom farm",
+                           "Spice farm", "quarry 1",  "quarry 2",    "quarry 3",   "quarry 4"};
     for (int i = 0; i < 10; ++i)
         tiles.push_back({farms[i], {i * W, s.AllFarmsY, W, H}, markX, markY, true});
     // Camp row: trading posts and the sky tower are drawn at (0, 0) of a territory.
     const struct {
         const char* name;
         bool atOrigin;
-    } camps[] = {{"Wood trading post", true}, {"sky tower", true}, {"blank camp", false},
+    } camps[] = {{"Wood trading post", true}, {"sky tower", true},           {"blank camp", false},
                  {"Fish trading post", true}, {"Carrot trading post", true}, {"red camp", false},
-                 {"black camp", false},       {"yellow camp", false}, {"pink camp", false}};
+                 {"black camp", false},       {"yellow camp", false},        {"pink camp", false}};
     for (int i = 0; i < 9; ++i)
-        tiles.push_back({camps[i].name, {i * W, s.AllCampsY, W, H}, camps[i].atOrigin ? 0 : markX,
-                         camps[i].atOrigin ? 0 : markY, true});
+        tiles.push_back({camps[i].name,
+                         {i * W, s.AllCampsY, W, H},
+                         camps[i].atOrigin ? 0 : markX,
+                         camps[i].atOrigin ? 0 : markY,
+                         true});
     return tiles;
 }
 
 class AtlasPicture : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { picture = new sf::Image(Load("atlas.png")); }
     static void TearDownTestSuite() {
         delete picture;
@@ -457,20 +467,21 @@ TEST_F(AtlasPicture, TheSpotsAreDiscsOfTheBunnyColours) {
             EXPECT_EQ(Text(picture->getPixel(cx + dx, cy + dy)), Text(colour)) << at.x;
         // Round: the corners are transparent.
         EXPECT_EQ(picture->getPixel(at.x, at.y).a, 0);
-        EXPECT_EQ(picture->getPixel(at.x + layout.BunnySpotWidth - 1,
-                                    at.y + layout.BunnySpotHeight - 1)
-                      .a,
-                  0);
+        EXPECT_EQ(
+            picture->getPixel(at.x + layout.BunnySpotWidth - 1, at.y + layout.BunnySpotHeight - 1)
+                .a,
+            0);
     }
 }
 
 TEST_F(AtlasPicture, MarkersLeaveTheBunnySpotAndTheGridLinesFree) {
-    const double spotCx = (layout.CellWidth - layout.BunnySpotWidth) / 2 +
-                          layout.BunnySpotWidth / 2.0;
-    const double spotCy = (layout.CellHeight - layout.BunnySpotHeight) / 2 +
-                          layout.BunnySpotHeight / 2.0;
+    const double spotCx =
+        (layout.CellWidth - layout.BunnySpotWidth) / 2 + layout.BunnySpotWidth / 2.0;
+    const double spotCy =
+        (layout.CellHeight - layout.BunnySpotHeight) / 2 + layout.BunnySpotHeight / 2.0;
     for (const Tile& tile : AtlasTiles(layout)) {
-        if (!tile.isMarker) continue;
+        if (!tile.isMarker)
+            continue;
         const bool camp = tile.name.find("camp") != std::string::npos;
         int inside = 0;
         for (int ty = 0; ty < tile.rect.h; ++ty) {
@@ -532,8 +543,7 @@ TEST(Icon, IsTheSameRoundedTileAtEverySize) {
         EXPECT_EQ(image.getPixel(size - 1, size - 1).a, 0) << size;
         EXPECT_EQ(image.getPixel(size / 2, size / 2).a, 255) << size;
         // The red bunny fills a good part of it.
-        EXPECT_GT(CountPixels(image, {0, 0, size, size}, sf::Color(247, 43, 32)),
-                  size * size / 12)
+        EXPECT_GT(CountPixels(image, {0, 0, size, size}, sf::Color(247, 43, 32)), size * size / 12)
             << size;
     }
 }

@@ -89,6 +89,10 @@ struct ScoreCase {
     int32_t score;
 };
 
+void PrintTo(const ScoreCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
 class FiefScoring : public ::testing::TestWithParam<ScoreCase> {};
 
 TEST_P(FiefScoring, IsCityTotalTimesKinds) {

@@ -86,6 +86,10 @@ struct CampAnswerCase {
     bool removed;
 };
 
+void PrintTo(const CampAnswerCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
 class CampQuestion : public PlacementRules, public ::testing::WithParamInterface<CampAnswerCase> {};
 
 TEST_P(CampQuestion, OnlyYesTakesTheCampsTerritory) {
@@ -128,6 +132,10 @@ struct PlaceCase {
     BuildingType tool;
     bool allowed;
 };
+
+void PrintTo(const PlaceCase& value, std::ostream* out) {
+    *out << value.name;
+}
 
 // On the board of this fixture Red owns A1 (forest), A5 (water), B1 (mountain), C7 (field),
 // E5 (plains) and A4 (printed city); E9 was built on in round 1 and D8 in this round, 2.

@@ -56,6 +56,10 @@ struct WinnerCase {
     std::array<int32_t, kBunnyCount> finalScores;
 };
 
+void PrintTo(const WinnerCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
 class Winner : public ::testing::TestWithParam<WinnerCase> {};
 
 TEST_P(Winner, IsNamedAfterTheOpportunist) {
@@ -112,6 +116,10 @@ struct OpportunistCase {
     std::vector<FinalEntry> ranking;
     std::vector<FinalEntry> expected;
 };
+
+void PrintTo(const OpportunistCase& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class Opportunist : public ::testing::TestWithParam<OpportunistCase> {};
 

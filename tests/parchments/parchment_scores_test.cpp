@@ -102,6 +102,10 @@ struct ThresholdCase {
     int32_t points;
 };
 
+void PrintTo(const ThresholdCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
 class ProductionThreshold : public ParchmentScoring,
                             public ::testing::WithParamInterface<ThresholdCase> {};
 
