@@ -5,12 +5,11 @@
 #include <algorithm>
 
 #include "app/ExitCode.h"
+#include "app/Questions.h"
+#include "app/TextIds.h"
 #include "app/Texts.h"
 
 namespace {
-
-constexpr int kCloseQuestionText = 111;
-constexpr int kQuestionCaption = 110;
 
 // A frame is drawn only after something happened, and no more often than a screen refreshes:
 // an untouched window costs next to nothing, and a moving pointer no more than the screen shows.
@@ -19,8 +18,7 @@ const sf::Time kFrameInterval = sf::microseconds(1000000 / 60);
 const sf::Time kWaitStep = sf::milliseconds(10);
 
 bool UserConfirmsClose(IUserInterface& ui) {
-    return ui.ShowMessage(LoadText(kCloseQuestionText), LoadText(kQuestionCaption),
-                          MessageButtons::YesNoCancel, MessageIcon::Question) == MessageAnswer::Yes;
+    return UserAnswersYes(ui, LoadText(TextId::kEndGameQuestion), MessageButtons::YesNoCancel);
 }
 
 }  // namespace

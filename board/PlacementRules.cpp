@@ -1,16 +1,14 @@
 #include "board/PlacementRules.h"
 
+#include "app/Questions.h"
+#include "app/TextIds.h"
 #include "app/Texts.h"
 #include "board/Fiefs.h"
 
 namespace {
 
-constexpr int kCaptionText = 110;
-constexpr int kRemoveCampQuestionText = 158;
-
 bool AskRemoveCamp(IUserInterface& ui) {
-    return ui.ShowMessage(LoadText(kRemoveCampQuestionText), LoadText(kCaptionText),
-                          MessageButtons::YesNoCancel, MessageIcon::Question) == MessageAnswer::Yes;
+    return UserAnswersYes(ui, LoadText(TextId::kRemoveCampQuestion), MessageButtons::YesNoCancel);
 }
 
 // Empties a territory; one that nobody owns is then in no Fief.

@@ -1,11 +1,11 @@
 #include "dialogs/AddTrPostDlg.h"
 
+#include "app/TextIds.h"
 #include "app/Texts.h"
 
 namespace {
 
 constexpr int kWood = 1001;
-constexpr int kChangeCaptionText = 112;
 
 constexpr ControlTemplate kControls[] = {
     {kNoControlId,
@@ -43,7 +43,7 @@ BuildingType CAddTrPostDlg::GetResult() {
 void CAddTrPostDlg::OnInitDialog() {
     ExchangeRadio(kWood, selection, false);
     if (!adding) {
-        Controls().SetCaption(LoadText(kChangeCaptionText));
+        Controls().SetCaption(LoadText(TextId::kChangeTradingPostCaption));
     }
     Controls().SetFocus(kWood);
 }

@@ -1,6 +1,7 @@
 #include "dialogs/ParchmentsDlg.h"
 
 #include "app/Texts.h"
+#include "board/BunnyName.h"
 
 namespace {
 
@@ -8,8 +9,6 @@ constexpr int kTabsId = 1017;
 constexpr int kListId = 1018;
 // The total boxes in BunnySlot order (Black, Red, Yellow, Pink).
 constexpr std::array<int, kBunnyCount> kTotalBoxIds = {1019, 1023, 1021, 1022};
-// The tab names in BunnySlot order: "Black bunny", "Red bunny", "Yellow bunny", "Pink bunny".
-constexpr std::array<int, kBunnyCount> kBunnyNameTexts = {113, 114, 115, 116};
 
 constexpr int kScoreColumn = 2;
 struct Column {
@@ -62,7 +61,7 @@ bool CParchmentsDlg::HoldsOpportunist(BunnySlot slot) const {
 void CParchmentsDlg::OnInitDialog() {
     for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
         if (state.FiefCount(BunnyOfSlot(slot)) > 0) {
-            tabIndex[slot] = Controls().AppendTab(kTabsId, LoadText(kBunnyNameTexts[slot]));
+            tabIndex[slot] = Controls().AppendTab(kTabsId, BunnyName(BunnyOfSlot(slot)));
         }
     }
     for (const Column& column : kColumns) {

@@ -1,3 +1,4 @@
+#include "app/TextIds.h"
 #include "app/Texts.h"
 #include "dialogs/ParchmentsDlg.h"
 #include "game/ButtonId.h"
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr int kGameOverCaption = 161;
 // The end of the game opens at the end of the second frame drawn after the last round.
 constexpr int32_t kFinishFrame = 2;
 
@@ -49,6 +49,6 @@ void CMainGameMode::FinishGame() {
     }
     // The frame being drawn still shows the scores of the last round.
     frameStale = true;
-    ui.ShowMessage(result->message, LoadText(kGameOverCaption), MessageButtons::Ok,
+    ui.ShowMessage(result->message, LoadText(TextId::kGameOverCaption), MessageButtons::Ok,
                    MessageIcon::Information);
 }

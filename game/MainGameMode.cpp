@@ -4,6 +4,7 @@
 
 #include "app/ResourceData.h"
 #include "app/ResourceLoaders.h"
+#include "app/TextIds.h"
 #include "app/Texts.h"
 #include "game/BoardCounts.h"
 #include "game/ButtonId.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int kWindowTitle = 110;
 constexpr unsigned kHeaderTextSize = 20;
 constexpr unsigned kRoundTextSize = 35;
 constexpr int32_t kSkyTowerLimit = 6;
@@ -64,8 +64,8 @@ void CMainGameMode::Init(sf::RenderWindow& window, const Settings& newSettings) 
 
     window.create(sf::VideoMode(static_cast<unsigned>(settings.WindowWidth),
                                 static_cast<unsigned>(settings.WindowHeight), 32),
-                  sf::String(LoadText(kWindowTitle)), sf::Style::Titlebar | sf::Style::Close,
-                  sf::ContextSettings());
+                  sf::String(LoadText(TextId::kProgramName)),
+                  sf::Style::Titlebar | sf::Style::Close, sf::ContextSettings());
     CentreOnScreen(window);
 
     const std::array<HeaderPlace, kBunnyCount> header = HeaderPlaces(settings);

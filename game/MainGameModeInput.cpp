@@ -1,3 +1,5 @@
+#include "app/Questions.h"
+#include "app/TextIds.h"
 #include "app/Texts.h"
 #include "board/BoardLayout.h"
 #include "board/PlacementRules.h"
@@ -12,9 +14,6 @@
 #include "game/MainGameMode.h"
 
 namespace {
-
-constexpr int kExitQuestionText = 111;
-constexpr int kQuestionCaption = 110;
 
 bool IsRowLetter(wchar_t c) {
     return (c >= L'a' && c <= L'j') || (c >= L'A' && c <= L'J');
@@ -95,10 +94,9 @@ GameModeId CMainGameMode::OnLeftClick(int32_t x, int32_t y) {
     }
     const int32_t button = ButtonAt(x, y);
     if (button == BtnExit) {
-        const MessageAnswer answer =
-            ui.ShowMessage(LoadText(kExitQuestionText), LoadText(kQuestionCaption),
-                           MessageButtons::YesNoCancel, MessageIcon::Question);
-        return answer == MessageAnswer::Yes ? GameMode::kQuit : GameMode::kMainMode;
+        return UserAnswersYes(ui, LoadText(TextId::kEndGameQuestion), MessageButtons::YesNoCancel)
+                   ? GameMode::kQuit
+                   : GameMode::kMainMode;
     }
     RunButtonCommand(button);
     return GameMode::kMainMode;

@@ -1,20 +1,18 @@
+#include "app/Questions.h"
+#include "app/TextIds.h"
 #include "app/Texts.h"
 #include "game/ButtonId.h"
 #include "game/MainGameMode.h"
 
 namespace {
 
-constexpr int kEndPhaseQuestionText = 106;
-constexpr int kEndRoundText = 107;
-constexpr int kEndGameText = 108;
-constexpr int kQuestionCaption = 110;
-
 // The end-of-phase question: ending a Construction phase also says what follows it.
 std::wstring EndPhaseQuestion(const GameState& state) {
-    std::wstring question = LoadText(kEndPhaseQuestionText);
+    std::wstring question = LoadText(TextId::kEndPhaseQuestion);
     if (state.phase == GamePhase::Construction) {
         question += L' ';
-        question += LoadText(state.round == kLastRound ? kEndGameText : kEndRoundText);
+        question +=
+            LoadText(state.round == kLastRound ? TextId::kEndsTheGame : TextId::kEndsTheRound);
     }
     return question;
 }
@@ -22,8 +20,7 @@ std::wstring EndPhaseQuestion(const GameState& state) {
 }  // namespace
 
 bool CMainGameMode::ConfirmEndPhase() {
-    if (ui.ShowMessage(EndPhaseQuestion(state), LoadText(kQuestionCaption), MessageButtons::YesNo,
-                       MessageIcon::Question) != MessageAnswer::Yes) {
+    if (!UserAnswersYes(ui, EndPhaseQuestion(state), MessageButtons::YesNo)) {
         return false;
     }
     state.EndPhase(board);

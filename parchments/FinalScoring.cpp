@@ -2,19 +2,11 @@
 
 #include <algorithm>
 
+#include "app/TextIds.h"
 #include "app/Texts.h"
 #include "board/BunnyName.h"
 
 namespace {
-
-constexpr int kFinalScoreText = 160;
-constexpr int kGameOverText = 162;
-constexpr int kHoursText = 163;
-constexpr int kHourText = 164;
-constexpr int kMinutesText = 165;
-constexpr int kWinnerText = 166;
-constexpr int kWonByOpportunistText = 167;
-constexpr int kAndText = 168;
 
 constexpr int32_t kOpportunistBonus = 10;
 
@@ -40,13 +32,13 @@ std::wstring WinnerPart(const std::vector<FinalEntry>& ranking, BunnyColor leade
     if (ranking[1].total == best) {
         std::wstring names = BunnyName(ranking[0].bunny);
         for (size_t i = 1; i < ranking.size() && ranking[i].total == best; ++i) {
-            names += L" " + LoadText(kAndText) + L" " + BunnyName(ranking[i].bunny);
+            names += L" " + LoadText(TextId::kAnd) + L" " + BunnyName(ranking[i].bunny);
         }
         return names;
     }
     std::wstring name = BunnyName(ranking[0].bunny);
     if (ranking[0].bunny != leaderBefore) {
-        name += L" " + LoadText(kWonByOpportunistText);
+        name += L" " + LoadText(TextId::kWonByOpportunist);
     }
     return name;
 }
@@ -76,16 +68,17 @@ std::wstring PlayTimeText(uint32_t elapsedTicks) {
     const auto minutes = static_cast<int32_t>(seconds % 3600 / 60);
     std::wstring text;
     if (hours > 0) {
-        text += L" " + IntToText(hours) + L" " + LoadText(hours == 1 ? kHourText : kHoursText);
+        text +=
+            L" " + IntToText(hours) + L" " + LoadText(hours == 1 ? TextId::kHour : TextId::kHours);
     }
-    return text + L" " + IntToText(minutes) + L" " + LoadText(kMinutesText);
+    return text + L" " + IntToText(minutes) + L" " + LoadText(TextId::kMinutes);
 }
 
 std::optional<GameResult> FinishScoring(const std::array<BunnyFinish, kBunnyCount>& bunnies,
                                         uint32_t elapsedTicks) {
     GameResult result;
-    result.message = LoadText(kGameOverText) + PlayTimeText(elapsedTicks) + L". " +
-                     LoadText(kFinalScoreText) + L"\n\n";
+    result.message = LoadText(TextId::kGameOver) + PlayTimeText(elapsedTicks) + L". " +
+                     LoadText(TextId::kFinalScore) + L"\n\n";
     std::vector<FinalEntry> ranking;
     for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
         const BunnyFinish& finish = bunnies[slot];
@@ -106,6 +99,6 @@ std::optional<GameResult> FinishScoring(const std::array<BunnyFinish, kBunnyCoun
     for (const FinalEntry& row : ranking) {
         result.finalScores[SlotOfBunny(row.bunny)] = row.total;
     }
-    result.message += L"\n" + FormatText(LoadText(kWinnerText), WinnerPart(ranking, leader));
+    result.message += L"\n" + FormatText(LoadText(TextId::kWinner), WinnerPart(ranking, leader));
     return result;
 }

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+#include "platform/UserInterface.h"
+
+// Asks `question` in a message box with the program's name as caption and a question icon.
+// Only Yes says yes: No, Cancel, Escape and the close box all say no.
+bool UserAnswersYes(IUserInterface& ui, const std::wstring& question, MessageButtons buttons);
