@@ -13,7 +13,7 @@ constexpr int32_t kFinishFrame = 2;
 
 }  // namespace
 
-void CMainGameMode::EndOfGameTick() {
+void CMainGameMode::EndOfGameTick(sf::RenderWindow& window) {
     if (gameOverCountdown <= 0) {
         return;
     }
@@ -21,11 +21,11 @@ void CMainGameMode::EndOfGameTick() {
         ++gameOverCountdown;
         return;
     }
-    FinishGame();
+    FinishGame(window);
     gameOverCountdown = 0;
 }
 
-void CMainGameMode::FinishGame() {
+void CMainGameMode::FinishGame(sf::RenderWindow& window) {
     // Only the Exit button stays usable.
     SetButtonEnabled(BtnEndPhase, false);
     for (ButtonId id : kBuildingButtons) {
@@ -34,6 +34,9 @@ void CMainGameMode::FinishGame() {
 
     CParchmentsDlg parchments(board, state, settings.UsePromotionalCards);
     parchments.DoModal(ui);
+    // Show the frame drawn so far where the dialog stood: a desktop that keeps no picture of
+    // covered windows would otherwise show the closed dialog behind the final message.
+    window.display();
 
     std::array<BunnyFinish, kBunnyCount> bunnies;
     for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {

@@ -57,8 +57,8 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     void SetButtonsForPhase();
 
     // Game end (GameEnd.cpp).
-    void EndOfGameTick();
-    void FinishGame();
+    void EndOfGameTick(sf::RenderWindow& window);
+    void FinishGame(sf::RenderWindow& window);
 
     // Frame parts (MainGameModeDraw.cpp).
     void DrawPointerPicture(sf::RenderWindow& window, sf::Vector2i pointer, CellIndex hovered);

@@ -26,7 +26,7 @@ void CMainGameMode::Draw(sf::RenderWindow& window) {
     DrawPointerPicture(window, pointer, hovered);
     DrawHeaderNumbers(window);
     DrawRoundAndPhase(window);
-    EndOfGameTick();
+    EndOfGameTick(window);
 }
 
 // What follows the pointer: the active bunny's spot over the board while exploring, and the
