@@ -83,13 +83,20 @@ def window_size(window):
 def capture(window, width=None, height=None):
     """A screenshot of the window's client area, or None while the window cannot be read."""
     display = Gdk.Display.get_default()
+    # The program replaces its first window at start: that window can go away between any two
+    # requests here, which X reports as an error that would otherwise end this process.
+    Gdk.error_trap_push()
     try:
         foreign = GdkX11.X11Window.foreign_new_for_display(display, window)
-    except TypeError:  # the window went away: the program replaces its first one at start
+    except TypeError:
+        foreign = None
+    pixbuf = None
+    if foreign is not None:
+        if width is None:
+            width, height = foreign.get_width(), foreign.get_height()
+        pixbuf = Gdk.pixbuf_get_from_window(foreign, 0, 0, width, height)
+    if Gdk.error_trap_pop() != 0:
         return None
-    if width is None:
-        width, height = foreign.get_width(), foreign.get_height()
-    pixbuf = Gdk.pixbuf_get_from_window(foreign, 0, 0, width, height)
     return Picture(pixbuf) if pixbuf is not None else None
 
 
