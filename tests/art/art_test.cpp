@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,16 @@ sf::Image Load(const std::string& name) {
     sf::Image image;
     EXPECT_TRUE(image.loadFromFile(kResDir + name)) << name;
     return image;
+}
+
+// A picture read once and kept for every test that looks at it.
+const sf::Image& Loaded(const std::string& name) {
+    static std::map<std::string, sf::Image> pictures;
+    auto found = pictures.find(name);
+    if (found == pictures.end()) {
+        found = pictures.emplace(name, Load(name)).first;
+    }
+    return found->second;
 }
 
 struct Rect {
@@ -159,16 +170,9 @@ TEST(IconSvg, IsAnSvgOf256Pixels) {
 
 class BoardPicture : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { picture = new sf::Image(Load("board.png")); }
-    static void TearDownTestSuite() {
-        delete picture;
-        picture = nullptr;
-    }
-    static sf::Image* picture;
+    const sf::Image* picture = &Loaded("board.png");
     Settings layout;
 };
-
-sf::Image* BoardPicture::picture = nullptr;
 
 TEST_F(BoardPicture, EveryTerritoryShowsTheTerrainInitBoardGivesIt) {
     Board board;
@@ -423,16 +427,9 @@ std::vector<Tile> AtlasTiles(const Settings& s) {
 
 class AtlasPicture : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { picture = new sf::Image(Load("atlas.png")); }
-    static void TearDownTestSuite() {
-        delete picture;
-        picture = nullptr;
-    }
-    static sf::Image* picture;
+    const sf::Image* picture = &Loaded("atlas.png");
     Settings layout;
 };
-
-sf::Image* AtlasPicture::picture = nullptr;
 
 TEST_F(AtlasPicture, EveryTileHasOpaquePixels) {
     for (const Tile& tile : AtlasTiles(layout))
