@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "app/ExitCode.h"
-#include "app/Questions.h"
-#include "app/TextIds.h"
-#include "app/Texts.h"
+#include "common/TextIds.h"
+#include "common/Texts.h"
+#include "dialogs/Questions.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
-#include "app/IGameMode.h"
-#include "app/Settings.h"
-#include "platform/UserInterface.h"
+#include "common/Settings.h"
+#include "dialogs/UserInterface.h"
+#include "game/IGameMode.h"
 
 // Runs the game mode in the window until the window closes or the mode asks to abort, and returns
 // the program's exit status: 0 after a normal end, -101 after an abort. The close box asks first.

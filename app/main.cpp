@@ -2,8 +2,8 @@
 
 #include "app/ExitCode.h"
 #include "app/MainLoop.h"
-#include "app/Settings.h"
 #include "board/Board.h"
+#include "common/Settings.h"
 #include "game/MainGameMode.h"
 #include "platform/gtk/GtkUserInterface.h"
 #include "render/TerritorySprites.h"

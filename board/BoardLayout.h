@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "app/Settings.h"
 #include "board/BoardTypes.h"
+#include "common/Settings.h"
 
 // A point of the game window, in pixels from its top-left corner.
 struct WindowPoint {

@@ -1,7 +1,7 @@
 #include "board/BunnyName.h"
 
-#include "app/TextIds.h"
-#include "app/Texts.h"
+#include "common/TextIds.h"
+#include "common/Texts.h"
 
 std::wstring BunnyName(BunnyColor bunny) {
     return IsBunny(bunny) ? LoadText(TextId::kFirstBunnyName + SlotOfBunny(bunny)) : std::wstring();

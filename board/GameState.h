@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/Settings.h"
 #include "board/Board.h"
+#include "common/Settings.h"
 
 enum class GamePhase : int32_t { Exploration = 0, Construction = 1, GameOver = 2 };
 

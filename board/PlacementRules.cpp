@@ -1,15 +1,8 @@
 #include "board/PlacementRules.h"
 
-#include "app/Questions.h"
-#include "app/TextIds.h"
-#include "app/Texts.h"
 #include "board/Fiefs.h"
 
 namespace {
-
-bool AskRemoveCamp(IUserInterface& ui) {
-    return UserAnswersYes(ui, LoadText(TextId::kRemoveCampQuestion), MessageButtons::YesNoCancel);
-}
 
 // Empties a territory; one that nobody owns is then in no Fief.
 void ClearBuilding(BoardCell& cell) {
@@ -57,14 +50,18 @@ void UnlinkSkyTower(Board& board, BoardCell& cell, int32_t round) {
 
 }  // namespace
 
+bool TogglingRemovesCamp(const Board& board, CellIndex cell, BunnyColor bunny) {
+    return IsCell(cell) && IsBunny(bunny) && IsCamp(board[cell].building);
+}
+
 void ToggleTerritory(Board& board, GameState& state, CellIndex cell, BunnyColor bunny, bool byClick,
-                     IUserInterface& ui) {
+                     CampRemoval campRemoval) {
     if (!IsCell(cell) || !IsBunny(bunny)) {
         return;
     }
     BoardCell& territory = board[cell];
     if (IsCamp(territory.building)) {
-        if (!AskRemoveCamp(ui)) {
+        if (campRemoval != CampRemoval::Confirmed) {
             return;
         }
         const BunnyColor campBunny = CampBunny(territory.building);

@@ -5,12 +5,19 @@
 
 #include "board/Board.h"
 #include "board/GameState.h"
-#include "platform/UserInterface.h"
+
+// Whether a camp may go to make room for the bunny that takes its territory. The camp cannot be
+// brought back, so the game asks the user first.
+enum class CampRemoval { Declined, Confirmed };
+
+// True when ToggleTerritory would remove a camp to take the territory, and so needs the user's
+// decision.
+bool TogglingRemovesCamp(const Board& board, CellIndex cell, BunnyColor bunny);
 
 // Takes the territory for `bunny`, or, on a click, gives it back when the bunny took it in this
-// round. A territory holding a camp is taken only after the user confirms removing the camp.
+// round. A territory holding a camp changes only when its removal is confirmed.
 void ToggleTerritory(Board& board, GameState& state, CellIndex cell, BunnyColor bunny, bool byClick,
-                     IUserInterface& ui);
+                     CampRemoval campRemoval);
 
 // True when `tool` may be applied to the territory in `round`. `firstTowerCell` is the waiting
 // first sky tower of a pair, or kNoCell.

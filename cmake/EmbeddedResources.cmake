@@ -1,4 +1,4 @@
-# Links files into a target as resources found by kind and numeric id (see app/ResourceData.h).
+# Links files into a target as resources found by kind and numeric id (see common/ResourceData.h).
 # embed_resources(TARGET target RESOURCES kind id file [kind id file ...])
 # A file that does not exist is left out: looking it up then finds nothing.
 function(embed_resources)
@@ -34,7 +34,7 @@ function(embed_resources)
     endforeach()
     set(registry "${CMAKE_CURRENT_BINARY_DIR}/resources/ResourceRegistry.cpp")
     file(CONFIGURE OUTPUT "${registry}" CONTENT
-"#include \"app/ResourceRegistry.h\"
+"#include \"common/ResourceRegistry.h\"
 
 @declarations@
 const EmbeddedResource kEmbeddedResources[] = {

@@ -1,6 +1,6 @@
 #include "dialogs/AboutDlg.h"
 
-#include "app/ResourceData.h"
+#include "common/ResourceData.h"
 
 namespace {
 

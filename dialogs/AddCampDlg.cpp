@@ -1,6 +1,6 @@
 #include "dialogs/AddCampDlg.h"
 
-#include "app/ResourceData.h"
+#include "common/ResourceData.h"
 #include "dialogs/BunnyChoice.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "dialogs/AddTrPostDlg.h"
 
-#include "app/TextIds.h"
-#include "app/Texts.h"
+#include "common/TextIds.h"
+#include "common/Texts.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "dialogs/Dialog.h"
 
-#include "platform/UserInterface.h"
+#include "dialogs/UserInterface.h"
 
 namespace {
 // Texts are read through a buffer of 2000 characters, which keeps room for a terminator and two

@@ -1,6 +1,6 @@
 #include "dialogs/EnterCoordsDlg.h"
 
-#include "app/ResourceData.h"
+#include "common/ResourceData.h"
 #include "dialogs/BunnyChoice.h"
 #include "dialogs/CoordinateParser.h"
 

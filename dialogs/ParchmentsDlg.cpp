@@ -1,7 +1,7 @@
 #include "dialogs/ParchmentsDlg.h"
 
-#include "app/Texts.h"
 #include "board/BunnyName.h"
+#include "common/Texts.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "app/TextIds.h"
-#include "app/Texts.h"
+#include "common/TextIds.h"
+#include "common/Texts.h"
+#include "common/Ticks.h"
 #include "dialogs/ParchmentsDlg.h"
 #include "game/ButtonId.h"
 #include "game/MainGameMode.h"
 #include "parchments/FinalScoring.h"
-#include "platform/Ticks.h"
 
 namespace {
 

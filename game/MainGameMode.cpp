@@ -2,14 +2,14 @@
 
 #include <SFML/Window/VideoMode.hpp>
 
-#include "app/ResourceData.h"
-#include "app/ResourceLoaders.h"
-#include "app/TextIds.h"
-#include "app/Texts.h"
+#include "common/ResourceData.h"
+#include "common/TextIds.h"
+#include "common/Texts.h"
+#include "common/Ticks.h"
 #include "game/BoardCounts.h"
 #include "game/ButtonId.h"
-#include "platform/Ticks.h"
 #include "render/Colours.h"
+#include "render/ResourceLoaders.h"
 
 namespace {
 

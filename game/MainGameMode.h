@@ -7,11 +7,11 @@
 #include <array>
 #include <cstdint>
 
-#include "app/IGameMode.h"
-#include "app/Settings.h"
 #include "board/Board.h"
 #include "board/GameState.h"
-#include "platform/UserInterface.h"
+#include "common/Settings.h"
+#include "dialogs/UserInterface.h"
+#include "game/IGameMode.h"
 #include "render/ButtonedWindow.h"
 #include "render/SpriteAtlas.h"
 #include "render/TerritorySprites.h"

@@ -1,14 +1,14 @@
-#include "app/Questions.h"
-#include "app/TextIds.h"
-#include "app/Texts.h"
 #include "board/BoardLayout.h"
 #include "board/PlacementRules.h"
+#include "common/TextIds.h"
+#include "common/Texts.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/AddCampDlg.h"
 #include "dialogs/AddCityDlg.h"
 #include "dialogs/AddFarmDlg.h"
 #include "dialogs/AddTrPostDlg.h"
 #include "dialogs/EnterCoordsDlg.h"
+#include "dialogs/Questions.h"
 #include "game/BoardCounts.h"
 #include "game/ButtonId.h"
 #include "game/MainGameMode.h"
@@ -31,6 +31,10 @@ std::array<int, kBunnyCount> FiefCounts(const GameState& state) {
         counts[slot] = state.FiefCount(BunnyOfSlot(slot));
     }
     return counts;
+}
+
+bool UserConfirmsCampRemoval(IUserInterface& ui) {
+    return UserAnswersYes(ui, LoadText(TextId::kRemoveCampQuestion), MessageButtons::YesNoCancel);
 }
 
 // True when the tool in hand belongs to the building button: a second click on it drops it.
@@ -164,9 +168,14 @@ void CMainGameMode::EnterCoordinates(wchar_t letter) {
     }
 }
 
-// Taking a territory can remove a camp, so the camp button is recounted as well.
+// A camp that stands in the way goes only when the user says Yes. Taking a territory can remove
+// a camp, so the camp button is recounted as well.
 void CMainGameMode::ToggleAndRecount(CellIndex cell, BunnyColor bunny, bool byClick) {
-    ToggleTerritory(board, state, cell, bunny, byClick, ui);
+    const CampRemoval campRemoval =
+        TogglingRemovesCamp(board, cell, bunny) && UserConfirmsCampRemoval(ui)
+            ? CampRemoval::Confirmed
+            : CampRemoval::Declined;
+    ToggleTerritory(board, state, cell, bunny, byClick, campRemoval);
     UpdateBuildingLimits();
 }
 

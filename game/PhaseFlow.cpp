@@ -1,6 +1,6 @@
-#include "app/Questions.h"
-#include "app/TextIds.h"
-#include "app/Texts.h"
+#include "common/TextIds.h"
+#include "common/Texts.h"
+#include "dialogs/Questions.h"
 #include "game/ButtonId.h"
 #include "game/MainGameMode.h"
 

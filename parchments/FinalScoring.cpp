@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/TextIds.h"
-#include "app/Texts.h"
 #include "board/BunnyName.h"
+#include "common/TextIds.h"
+#include "common/Texts.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "parchments/ParchmentCatalogue.h"
 
-#include "app/Texts.h"
+#include "common/Texts.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "render/SpriteAtlas.h"
 
-#include "app/ResourceData.h"
-#include "app/ResourceLoaders.h"
+#include "common/ResourceData.h"
+#include "render/ResourceLoaders.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
-#include "app/Settings.h"
 #include "board/BoardTypes.h"
+#include "common/Settings.h"
 
 // The pictures cut from the sprite atlas, in the order the atlas keeps them.
 enum class AtlasSprite {

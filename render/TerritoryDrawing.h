@@ -3,8 +3,8 @@
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/System/Vector2.hpp>
 
-#include "app/Settings.h"
 #include "board/Board.h"
+#include "common/Settings.h"
 #include "render/SpriteAtlas.h"
 #include "render/TerritorySprites.h"
 

@@ -4,8 +4,8 @@
 #include <SFML/Graphics/Texture.hpp>
 #include <array>
 
-#include "app/Settings.h"
 #include "board/BoardTypes.h"
+#include "common/Settings.h"
 
 // One sprite per territory, by cell index: the piece of the board picture under the territory,
 // darkened, in its place. Drawn over the board they highlight a Fief.

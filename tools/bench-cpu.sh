@@ -37,7 +37,9 @@ echo "Building the program and its uncapped twin..." >&2
 "$root/tools/build.sh" >/dev/null
 mkdir -p "$work/src"
 git -C "$root" ls-files -z | tar -C "$root" --null -T - -cf - | tar -C "$work/src" -xf -
-git -C "$root" show "$uncapped_loop_commit:app/MainLoop.cpp" >"$work/src/app/MainLoop.cpp"
+# The texts have moved to the common floor since.
+git -C "$root" show "$uncapped_loop_commit:app/MainLoop.cpp" |
+    sed 's#"app/Texts.h"#"common/Texts.h"#' >"$work/src/app/MainLoop.cpp"
 cmake -S "$work/src" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$work/build" -j "$(nproc)" --target VedidaraRivazirorAdi >/dev/null

@@ -4,9 +4,11 @@
 # Without arguments it also runs the fuzz targets (built with clang in build-fuzz/) for a fixed
 # number of inputs, and the whole suite again built with AddressSanitizer and
 # UndefinedBehaviorSanitizer (in build-asan/). Arguments go to ctest, for the main suite only.
+# Every build here treats a compiler warning as an error.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="${QUENDREL_BUILD_DIR:-$root/build}"
+export QUENDREL_WARNINGS_AS_ERRORS=ON
 "$root/tools/install-deps.sh"
 "$root/tools/build.sh"
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"

@@ -11,8 +11,8 @@
 
 #include <array>
 
-#include "app/ResourceData.h"
-#include "app/TextEncoding.h"
+#include "common/ResourceData.h"
+#include "common/TextEncoding.h"
 #include "platform/gtk/DialogRows.h"
 #include "platform/gtk/GtkSession.h"
 #include "platform/gtk/ModalRun.h"

@@ -3,7 +3,7 @@
 #include <gtkmm/image.h>
 #include <gtkmm/messagedialog.h>
 
-#include "app/TextEncoding.h"
+#include "common/TextEncoding.h"
 #include "platform/gtk/GtkDialogHost.h"
 #include "platform/gtk/GtkSession.h"
 #include "platform/gtk/ModalRun.h"

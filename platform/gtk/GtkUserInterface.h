@@ -2,7 +2,7 @@
 
 #include <SFML/Window/Window.hpp>
 
-#include "platform/UserInterface.h"
+#include "dialogs/UserInterface.h"
 
 // Message boxes and dialogs as GTK windows owned by, and centred over, the game window.
 class GtkUserInterface : public IUserInterface {

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Settings.h"
 #include "board/Adjacency.h"
 #include "board/Board.h"
 #include "board/BoardLayout.h"
+#include "common/Settings.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 #include <cwctype>
 #include <map>
 
-#include "app/Settings.h"
-#include "app/TextEncoding.h"
 #include "board/Adjacency.h"
 #include "board/Board.h"
 #include "board/BoardLayout.h"
 #include "board/BunnyName.h"
 #include "board/CellNames.h"
 #include "board/TestGame.h"
+#include "common/Settings.h"
+#include "common/TextEncoding.h"
 
 namespace {
 

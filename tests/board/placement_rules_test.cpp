@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/Texts.h"
 #include "board/PlacementRules.h"
 #include "board/TestGame.h"
-#include "support/ScriptedUserInterface.h"
 
 namespace {
 
@@ -12,14 +10,14 @@ using B = BuildingType;
 class PlacementRules : public ::testing::Test {
   protected:
     TestGame game;
-    ScriptedUserInterface ui;
     int limitUpdates = 0;
 
-    void Click(const wchar_t* name, BunnyColor bunny) {
-        ToggleTerritory(game.board, game.state, Cell(name), bunny, true, ui);
+    void Click(const wchar_t* name, BunnyColor bunny,
+               CampRemoval campRemoval = CampRemoval::Declined) {
+        ToggleTerritory(game.board, game.state, Cell(name), bunny, true, campRemoval);
     }
     void Enter(const wchar_t* name, BunnyColor bunny) {
-        ToggleTerritory(game.board, game.state, Cell(name), bunny, false, ui);
+        ToggleTerritory(game.board, game.state, Cell(name), bunny, false, CampRemoval::Declined);
     }
     bool CanPlace(const wchar_t* name, BuildingType tool, CellIndex firstTower = kNoCell) {
         return CanPlaceBuilding(game.board, Cell(name), tool, game.state.round, firstTower);
@@ -68,7 +66,6 @@ TEST_F(PlacementRules, OthersTerritoriesAndEnteredCoordinatesNeverChangeHands) {
     Enter(L"c5", Bunny::Yellow);
     EXPECT_EQ(game.At(L"c5").owner, Bunny::Yellow);
     EXPECT_EQ(game.At(L"c5").roundTaken, 1);
-    EXPECT_TRUE(ui.Messages().empty());
 }
 
 TEST_F(PlacementRules, TakingAPrintedCityKeepsItForGood) {
@@ -80,30 +77,24 @@ TEST_F(PlacementRules, TakingAPrintedCityKeepsItForGood) {
     EXPECT_FALSE(CanPlace(L"a4", B::RemoveTool));
 }
 
-struct CampAnswerCase {
+struct CampRemovalCase {
     const char* name;
-    MessageAnswer answer;
+    CampRemoval campRemoval;
     bool removed;
 };
 
-void PrintTo(const CampAnswerCase& value, std::ostream* out) {
+void PrintTo(const CampRemovalCase& value, std::ostream* out) {
     *out << value.name;
 }
 
-class CampQuestion : public PlacementRules, public ::testing::WithParamInterface<CampAnswerCase> {};
+class CampInTheWay : public PlacementRules,
+                     public ::testing::WithParamInterface<CampRemovalCase> {};
 
-TEST_P(CampQuestion, OnlyYesTakesTheCampsTerritory) {
+TEST_P(CampInTheWay, OnlyAConfirmedRemovalTakesTheCampsTerritory) {
     game.Build(L"e5", B::CampBlack);
     game.state.AddCamp(Bunny::Black);
-    ui.Answer(GetParam().answer);
-    Click(L"e5", Bunny::Red);
-
-    ASSERT_EQ(ui.Messages().size(), 1u);
-    const ScriptedUserInterface::Message& box = ui.Messages()[0];
-    EXPECT_EQ(box.text, LoadText(158));
-    EXPECT_EQ(box.caption, L"Quendrel Companion App");
-    EXPECT_EQ(box.buttons, MessageButtons::YesNoCancel);
-    EXPECT_EQ(box.icon, MessageIcon::Question);
+    EXPECT_TRUE(TogglingRemovesCamp(game.board, Cell(L"e5"), Bunny::Red));
+    Click(L"e5", Bunny::Red, GetParam().campRemoval);
 
     const BoardCell& cell = game.At(L"e5");
     EXPECT_EQ(game.state.CampsOf(Bunny::Black), 1);
@@ -112,6 +103,7 @@ TEST_P(CampQuestion, OnlyYesTakesTheCampsTerritory) {
         EXPECT_EQ(cell.owner, Bunny::Red);
         EXPECT_EQ(game.state.FiefCount(Bunny::Black), 0);
         EXPECT_EQ(game.state.FiefCount(Bunny::Red), 1);
+        EXPECT_FALSE(TogglingRemovesCamp(game.board, Cell(L"e5"), Bunny::Red));
     } else {
         EXPECT_EQ(cell.building, B::CampBlack);
         EXPECT_EQ(cell.owner, Bunny::None);
@@ -120,11 +112,22 @@ TEST_P(CampQuestion, OnlyYesTakesTheCampsTerritory) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(PlacementRules, CampQuestion,
-                         ::testing::Values(CampAnswerCase{"Yes", MessageAnswer::Yes, true},
-                                           CampAnswerCase{"No", MessageAnswer::No, false},
-                                           CampAnswerCase{"Cancel", MessageAnswer::Cancel, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    PlacementRules, CampInTheWay,
+    ::testing::Values(CampRemovalCase{"Confirmed", CampRemoval::Confirmed, true},
+                      CampRemovalCase{"Declined", CampRemoval::Declined, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Only a camp asks for a decision, and only when the toggle would act at all.
+TEST_F(PlacementRules, OnlyACampOnATerritoryNeedsADecision) {
+    game.Build(L"e5", B::CampBlack);
+    game.Own(Bunny::Yellow, {L"e6"});
+    EXPECT_FALSE(TogglingRemovesCamp(game.board, Cell(L"e6"), Bunny::Red));
+    EXPECT_FALSE(TogglingRemovesCamp(game.board, Cell(L"a4"), Bunny::Red));  // a printed city
+    EXPECT_FALSE(TogglingRemovesCamp(game.board, Cell(L"e5"), Bunny::None));
+    EXPECT_FALSE(TogglingRemovesCamp(game.board, kNoCell, Bunny::Red));
+    EXPECT_FALSE(TogglingRemovesCamp(game.board, kCellCount, Bunny::Red));
+}
 
 struct PlaceCase {
     const char* name;

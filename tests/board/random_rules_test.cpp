@@ -5,7 +5,6 @@
 
 #include "board/PlacementRules.h"
 #include "board/TestGame.h"
-#include "support/ScriptedUserInterface.h"
 
 namespace {
 
@@ -61,13 +60,12 @@ void ExpectConsistent(const TestGame& game, const Board& printed) {
 
 // Plays many games of random moves the way the game offers them: clicks during Exploration,
 // typed coordinates at any time, building tools during Construction, sky towers in pairs,
-// camp questions answered at random.
+// camps removed or kept at random when a territory is taken from under them.
 TEST(RandomRules, InvariantsHoldAfterEveryMove) {
     std::mt19937 random(20240611);
     const auto pick = [&](uint32_t count) { return static_cast<int32_t>(random() % count); };
     Board printed;
     InitBoard(printed);
-    ScriptedUserInterface ui;
     auto game = std::make_unique<TestGame>();
     CellIndex firstTower = kNoCell;
     int games = 0;
@@ -83,10 +81,12 @@ TEST(RandomRules, InvariantsHoldAfterEveryMove) {
             firstTower = kNoCell;
         } else if (move < 12 || state.phase != GamePhase::Construction) {
             const bool byClick = move >= 12 && state.phase == GamePhase::Exploration;
-            if (IsCamp(board[cell].building)) {
-                ui.Answer(static_cast<MessageAnswer>(pick(3)));
+            // The user says Yes to one camp question in three.
+            CampRemoval campRemoval = CampRemoval::Declined;
+            if (IsCamp(board[cell].building) && pick(3) == 0) {
+                campRemoval = CampRemoval::Confirmed;
             }
-            ToggleTerritory(board, state, cell, bunny, byClick, ui);
+            ToggleTerritory(board, state, cell, bunny, byClick, campRemoval);
         } else if (move < 16 && firstTower != kNoCell) {
             CancelPendingSkyTower(board, state, firstTower);
             firstTower = kNoCell;
@@ -109,7 +109,6 @@ TEST(RandomRules, InvariantsHoldAfterEveryMove) {
                 }
             }
         }
-        ASSERT_EQ(ui.PendingAnswers(), 0u);
         ExpectConsistent(*game, printed);
         if (HasFatalFailure()) {
             FAIL() << "after step " << step;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/TextEncoding.h"
+#include "common/TextEncoding.h"
 #include "dialogs/CoordinateParser.h"
 
 namespace {

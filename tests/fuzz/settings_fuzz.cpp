@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Settings.h"
+#include "common/Settings.h"
 
 namespace {
 

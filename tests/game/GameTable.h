@@ -3,9 +3,9 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Window/Event.hpp>
 
-#include "app/Settings.h"
 #include "board/Board.h"
 #include "board/BoardLayout.h"
+#include "common/Settings.h"
 #include "game/ButtonId.h"
 #include "game/MainGameMode.h"
 #include "render/TerritorySprites.h"

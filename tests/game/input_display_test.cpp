@@ -10,7 +10,9 @@
 namespace {
 
 constexpr int kCoordinatesEdit = 1000;
+constexpr int kBlackChoice = 1001;
 constexpr int kRedChoice = 1002;
+constexpr int kYellowChoice = 1003;
 
 CellIndex Cell(const wchar_t* name) {
     return CellFromName(name);
@@ -255,6 +257,100 @@ TEST_F(ConstructionTable, TakenCampFreesTheCampButton) {
     table.ClickCell(Cell(L"A2"));
     EXPECT_EQ(table.board[Cell(L"A2")].owner, Bunny::Red);
     EXPECT_TRUE(table.mode.IsButtonActive(BtnAddCamp));
+}
+
+// Round 1 ends with a Black camp on E5 and a Yellow one on E7, placed through the camp dialog;
+// Red is the active bunny in the Exploration phase of round 2.
+class CampTable : public ConstructionTable {
+  protected:
+    void SetUp() override {
+        ConstructionTable::SetUp();
+        PlaceCamp(kBlackChoice, L"E5");
+        PlaceCamp(kYellowChoice, L"E7");
+        table.EndPhase();
+        ASSERT_EQ(table.State().round, 2);
+        ASSERT_EQ(table.State().FiefCount(Bunny::Black), 1);
+        questionsBefore = table.ui.Messages().size();
+    }
+
+    void PlaceCamp(int bunnyChoice, const wchar_t* name) {
+        table.ui.OnDialog([bunnyChoice](ScriptedDialog& dialog) {
+            dialog.Click(bunnyChoice);
+            dialog.Click(kIdOk);
+        });
+        table.ClickButton(BtnAddCamp);
+        table.ClickCell(Cell(name));
+    }
+
+    // The camp questions asked since the set-up.
+    std::vector<ScriptedUserInterface::Message> CampQuestions() const {
+        return {table.ui.Messages().begin() + static_cast<std::ptrdiff_t>(questionsBefore),
+                table.ui.Messages().end()};
+    }
+
+    size_t questionsBefore = 0;
+};
+
+struct CampAnswerCase {
+    const char* name;
+    MessageAnswer answer;
+    bool removed;
+};
+
+void PrintTo(const CampAnswerCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class CampQuestion : public CampTable, public testing::WithParamInterface<CampAnswerCase> {};
+
+TEST_P(CampQuestion, OnlyYesTakesTheCampsTerritory) {
+    table.ui.Answer(GetParam().answer);
+    table.ClickCell(Cell(L"E5"));
+
+    const std::vector<ScriptedUserInterface::Message> asked = CampQuestions();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text,
+              L"Are you sure you want to remove this camp? This action cannot be reverted.");
+    EXPECT_EQ(asked[0].caption, L"Quendrel Companion App");
+    EXPECT_EQ(asked[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(asked[0].icon, MessageIcon::Question);
+
+    const BoardCell& cell = table.board[Cell(L"E5")];
+    EXPECT_EQ(table.State().CampsOf(Bunny::Black), 1);
+    if (GetParam().removed) {
+        EXPECT_EQ(cell.building, BuildingType::None);
+        EXPECT_EQ(cell.owner, Bunny::Red);
+        EXPECT_EQ(table.State().FiefCount(Bunny::Black), 0);
+    } else {
+        EXPECT_EQ(cell.building, BuildingType::CampBlack);
+        EXPECT_EQ(cell.owner, Bunny::None);
+        EXPECT_EQ(table.State().FiefCount(Bunny::Black), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CampQuestion,
+                         testing::Values(CampAnswerCase{"Yes", MessageAnswer::Yes, true},
+                                         CampAnswerCase{"No", MessageAnswer::No, false},
+                                         CampAnswerCase{"Cancel", MessageAnswer::Cancel, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Typed coordinates ask once for each camp in the list, in the order typed, each answer acting
+// on its own territory before the next question.
+TEST_F(CampTable, TypedCoordinatesAskForEachCampInTurn) {
+    table.ui.OnDialog([](ScriptedDialog& dialog) {
+        dialog.Type(kCoordinatesEdit, L"7 e5 e5");
+        dialog.Click(kIdOk);
+    });
+    table.ui.Answer(MessageAnswer::No);   // E7
+    table.ui.Answer(MessageAnswer::Yes);  // E5
+    table.Type(L'e');
+
+    EXPECT_EQ(CampQuestions().size(), 2u);
+    EXPECT_EQ(table.ui.PendingAnswers(), 0u);
+    EXPECT_EQ(table.board[Cell(L"E7")].building, BuildingType::CampYellow);
+    EXPECT_EQ(table.board[Cell(L"E7")].owner, Bunny::None);
+    EXPECT_EQ(table.board[Cell(L"E5")].building, BuildingType::None);
+    EXPECT_EQ(table.board[Cell(L"E5")].owner, Bunny::Red);
 }
 
 TEST(GameEnd, OneBunnyWithPointsGetsNoMessageAndKeepsItsScore) {

@@ -5,7 +5,7 @@
 
 #include "dialogs/Dialog.h"
 #include "dialogs/DialogTemplate.h"
-#include "platform/UserInterface.h"
+#include "dialogs/UserInterface.h"
 #include "support/ScriptedDialog.h"
 
 // A user who answers every question with any of its buttons and, in every dialog, clicks,

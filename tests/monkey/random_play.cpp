@@ -13,8 +13,8 @@
 #include <random>
 #include <string>
 
-#include "app/Settings.h"
 #include "board/Board.h"
+#include "common/Settings.h"
 #include "game/ButtonId.h"
 #include "game/MainGameMode.h"
 #include "monkey/GameInvariants.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "app/TextEncoding.h"
+#include "common/TextEncoding.h"
 #include "parchments/ParchmentCatalogue.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/TextEncoding.h"
+#include "common/TextEncoding.h"
 #include "parchments/FinalScoring.h"
 
 // Rows print as bunny:total, with a star for the Opportunist's holder.

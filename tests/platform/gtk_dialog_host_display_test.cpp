@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "GtkKeys.h"
-#include "app/ResourceData.h"
+#include "common/ResourceData.h"
 #include "dialogs/Dialog.h"
 #include "platform/gtk/GtkDialogHost.h"
 #include "platform/gtk/GtkSession.h"

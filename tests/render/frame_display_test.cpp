@@ -9,8 +9,8 @@
 #include <SFML/Window/Mouse.hpp>
 #include <ostream>
 
-#include "app/ResourceData.h"
 #include "board/CellNames.h"
+#include "common/ResourceData.h"
 #include "dialogs/DialogTemplate.h"
 #include "game/GameTable.h"
 #include "render/Colours.h"

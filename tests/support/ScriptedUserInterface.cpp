@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/TextEncoding.h"
+#include "common/TextEncoding.h"
 
 MessageAnswer ScriptedUserInterface::ShowMessage(const std::wstring& text,
                                                  const std::wstring& caption,

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/UserInterface.h"
+#include "dialogs/UserInterface.h"
 #include "support/ScriptedDialog.h"
 
 // A user interface for tests: answers message boxes and plays dialogs from queues the test fills,

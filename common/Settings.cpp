@@ -1,4 +1,4 @@
-#include "app/Settings.h"
+#include "common/Settings.h"
 
 #include <ini.h>
 
@@ -8,7 +8,7 @@
 #include <iostream>
 #include <map>
 
-#include "platform/ExecutablePath.h"
+#include "common/ExecutablePath.h"
 
 namespace {
 

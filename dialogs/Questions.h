@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/UserInterface.h"
+#include "dialogs/UserInterface.h"
 
 // Asks `question` in a message box with the program's name as caption and a question icon.
 // Only Yes says yes: No, Cancel, Escape and the close box all say no.

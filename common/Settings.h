@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/SettingsKeys.h"
+#include "common/SettingsKeys.h"
 
 // Options and the whole screen layout. A plain value: copied whole, never shared by pointer.
 // Every integer is in pixels of the window or of the sprite atlas, (0, 0) at the top left.

@@ -1,7 +1,7 @@
-#include "app/Questions.h"
+#include "dialogs/Questions.h"
 
-#include "app/TextIds.h"
-#include "app/Texts.h"
+#include "common/TextIds.h"
+#include "common/Texts.h"
 
 bool UserAnswersYes(IUserInterface& ui, const std::wstring& question, MessageButtons buttons) {
     return ui.ShowMessage(question, LoadText(TextId::kProgramName), buttons,

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/Settings.h"
+#include "common/Settings.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "app/ResourceLoaders.h"
+#include "render/ResourceLoaders.h"
 
-#include "app/ResourceData.h"
+#include "common/ResourceData.h"
 
 bool LoadPngResource(sf::Texture& texture, int id) {
     ResourceBytes bytes = FindResourceBytes(ResourceKind::Png, id);

@@ -1,10 +1,10 @@
-#include "app/Texts.h"
+#include "common/Texts.h"
 
 #include <map>
 #include <string_view>
 
-#include "app/ResourceData.h"
-#include "app/TextEncoding.h"
+#include "common/ResourceData.h"
+#include "common/TextEncoding.h"
 
 namespace {
 

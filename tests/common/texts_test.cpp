@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/ResourceData.h"
-#include "app/TextEncoding.h"
-#include "app/Texts.h"
+#include "common/ResourceData.h"
+#include "common/TextEncoding.h"
+#include "common/Texts.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/ExecutablePath.h"
+#include "common/ExecutablePath.h"
 
 #include <unistd.h>
 

@@ -4,7 +4,7 @@
 #include <SFML/Window/Event.hpp>
 #include <cstdint>
 
-#include "app/Settings.h"
+#include "common/Settings.h"
 
 // The id of a game mode, which is also what HandleEvent answers: the mode that should run next.
 using GameModeId = int32_t;

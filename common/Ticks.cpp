@@ -1,4 +1,4 @@
-#include "platform/Ticks.h"
+#include "common/Ticks.h"
 
 #include <chrono>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ResourceData.h"
+#include "common/ResourceData.h"
 
 // One entry of the table that the build generates from the embedded files.
 struct EmbeddedResource {

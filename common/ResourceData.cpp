@@ -1,6 +1,6 @@
-#include "app/ResourceData.h"
+#include "common/ResourceData.h"
 
-#include "app/ResourceRegistry.h"
+#include "common/ResourceRegistry.h"
 
 ResourceBytes FindResourceBytes(ResourceKind kind, int id) {
     for (std::size_t i = 0; i < kEmbeddedResourceCount; ++i) {
