@@ -2,8 +2,7 @@
 
 #include "board/Fiefs.h"
 
-void GameState::Reset(const Settings& settings) {
-    layout = settings;
+void GameState::Reset() {
     round = 1;
     phase = GamePhase::Exploration;
     activeBunny = Bunny::Red;

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "board/Board.h"
-#include "common/Settings.h"
 
 enum class GamePhase : int32_t { Exploration = 0, Construction = 1, GameOver = 2 };
 
@@ -26,14 +25,13 @@ struct GameState {
     int32_t round = 1;
     GamePhase phase = GamePhase::Exploration;
     BunnyColor activeBunny = Bunny::Red;
-    Settings layout;
     // Written only by BuildFiefs.
     std::array<std::vector<Fief>, kBunnyCount> fiefs;
     std::array<int32_t, kBunnyCount> score{};
     std::array<int32_t, kBunnyCount> camps{};
 
-    // Starts a new game with these settings as the layout. Camp counts are left as they are.
-    void Reset(const Settings& settings);
+    // Starts a new game. Camp counts are left as they are.
+    void Reset();
 
     // Advances the phase; the end of a Construction phase adds every bunny's Fief scores, read
     // from `board`, to its score and starts the next round.

@@ -59,7 +59,7 @@ CMainGameMode::CMainGameMode(Board& board, TerritorySprites& territorySprites, I
 
 void CMainGameMode::Init(sf::RenderWindow& window, const Settings& newSettings) {
     settings = newSettings;
-    state.Reset(settings);
+    state.Reset();
     InitBoard(board);
 
     window.create(sf::VideoMode(static_cast<unsigned>(settings.WindowWidth),
@@ -93,7 +93,7 @@ void CMainGameMode::Init(sf::RenderWindow& window, const Settings& newSettings) 
     }
 
     atlas.Load(settings);
-    SetUpTerritorySprites(territorySprites, boardTexture, state.layout);
+    SetUpTerritorySprites(territorySprites, boardTexture, settings);
 
     for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
         AddButton(boardTexture, kBunnyButtons[slot], header[slot].panelX, settings.BunnyInfoY,

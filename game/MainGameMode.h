@@ -78,6 +78,7 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     std::array<sf::Text, kBunnyCount> fiefTexts;
     sf::Text roundText;
     std::array<sf::Text, kBunnyCount> scoreTexts;
+    // The options and the screen layout from Init: what every click and frame measures by.
     Settings settings;
     GameState state;
     CSpriteAtlas atlas;

@@ -12,13 +12,13 @@
 void CMainGameMode::Draw(sf::RenderWindow& window) {
     frameStale = false;
     const sf::Vector2i pointer = sf::Mouse::getPosition(window);
-    const CellIndex hovered = CellAtPoint({pointer.x, pointer.y}, state.layout);
+    const CellIndex hovered = CellAtPoint({pointer.x, pointer.y}, settings);
 
     DrawButtons(window, pointer.x, pointer.y);
     if (settings.HighlightFiefOnHover) {
         DrawFiefHighlight(window, board, hovered, territorySprites);
     }
-    DrawTerritories(window, board, state.layout, atlas);
+    DrawTerritories(window, board, settings, atlas);
     if (state.phase == GamePhase::Exploration) {
         const BunnySlot slot = SlotOfBunny(state.activeBunny);
         window.draw(bunnyInfoSprites[slot >= 0 ? slot : SlotOfBunny(Bunny::Black)]);
@@ -45,7 +45,7 @@ void CMainGameMode::DrawPointerPicture(sf::RenderWindow& window, sf::Vector2i po
             if (selectedTool == BuildingType::SkyTower && IsCell(firstTowerCell)) {
                 const sf::Vector2f towerCentre(pointer.x + 0.5f * settings.AllFarmsWidth,
                                                pointer.y + 0.5f * settings.AllFarmsHeight);
-                DrawLinkLine(window, CellCentre(firstTowerCell, state.layout), towerCentre,
+                DrawLinkLine(window, CellCentre(firstTowerCell, settings), towerCentre,
                              LinkColour(board[firstTowerCell].owner));
             }
             picture = &atlas.BuildingSprite(selectedTool);

@@ -92,7 +92,7 @@ GameModeId CMainGameMode::OnLeftClick(int32_t x, int32_t y) {
         CAboutDlg about;
         about.DoModal(ui);
     }
-    const CellIndex cell = CellAtPoint({x, y}, state.layout);
+    const CellIndex cell = CellAtPoint({x, y}, settings);
     if (IsCell(cell)) {
         OnTerritoryClick(cell);
     }

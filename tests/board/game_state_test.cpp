@@ -10,7 +10,6 @@ TEST(GameState, StartsInRoundOneExplorationWithRedActive) {
     EXPECT_EQ(state.round, 1);
     EXPECT_EQ(state.phase, GamePhase::Exploration);
     EXPECT_EQ(state.activeBunny, Bunny::Red);
-    EXPECT_EQ(state.layout, Settings{});
     for (BunnyColor bunny = Bunny::Red; bunny <= Bunny::Pink; ++bunny) {
         EXPECT_EQ(state.FiefCount(bunny), 0);
         EXPECT_EQ(state.ScoreOf(bunny), 0);
@@ -106,14 +105,11 @@ TEST(GameState, ResetStartsOverButKeepsCampCounts) {
     game.state.SetScore(Bunny::Yellow, 30);
     game.state.EndPhase(game.board);
     game.state.activeBunny = Bunny::Pink;
-    Settings settings;
-    settings.CellWidth = 33;
 
-    game.state.Reset(settings);
+    game.state.Reset();
     EXPECT_EQ(game.state.round, 1);
     EXPECT_EQ(game.state.phase, GamePhase::Exploration);
     EXPECT_EQ(game.state.activeBunny, Bunny::Red);
-    EXPECT_EQ(game.state.layout.CellWidth, 33);
     EXPECT_EQ(game.state.FiefCount(Bunny::Yellow), 0);
     EXPECT_EQ(game.state.ScoreOf(Bunny::Yellow), 0);
     EXPECT_EQ(game.state.CampsOf(Bunny::Red), 1);

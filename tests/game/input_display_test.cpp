@@ -39,6 +39,26 @@ TEST(MainGameModeInput, ClickGoesThroughAboutAreaThenTerritoryThenButton) {
     EXPECT_EQ(table.State().phase, GamePhase::Construction);
 }
 
+// The board lies where the settings given to Init put it: a click finds its territory there, and
+// nothing where the board lies by default.
+TEST(MainGameModeInput, ClicksFindTerritoriesByTheLayoutOfTheSettings) {
+    Settings settings;
+    settings.FieldXOffset = 60;
+    settings.FieldYOffset = 110;
+    settings.CellWidth = 50;
+    settings.CellHeight = 45;
+    settings.FieldRight = 60 + 500;
+    settings.FieldBottom = 110 + 450;
+    GameTable table(settings);
+    table.Click(45 + 70 * 9 + 35, 100 + 67 * 9 + 30);  // J10 by default, off this board
+    table.ClickCell(Cell(L"J10"));
+    table.Click(60 + 50 * 2 + 10, 110 + 45 * 3 + 10);  // D3 here, C2 by default
+    EXPECT_EQ(table.board[Cell(L"J10")].owner, Bunny::Red);
+    EXPECT_EQ(table.board[Cell(L"D3")].owner, Bunny::Red);
+    EXPECT_EQ(table.board[Cell(L"C2")].owner, Bunny::None);
+    EXPECT_EQ(table.State().FiefCount(Bunny::Red), 2);
+}
+
 TEST(MainGameModeInput, OnlyLeftClicksAndRowLettersAct) {
     GameTable table;
     table.Click(80, 130, sf::Mouse::Right);
