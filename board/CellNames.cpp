@@ -1,7 +1,5 @@
 #include "board/CellNames.h"
 
-#include <cwctype>
-
 std::wstring CellName(CellIndex cell) {
     if (!IsCell(cell)) {
         return {};
@@ -14,8 +12,13 @@ CellIndex CellFromName(std::wstring_view text) {
     if (text.size() < 2 || text.size() > 3) {
         return kNoCell;
     }
-    const wchar_t letter = static_cast<wchar_t>(std::towlower(text[0]));
-    if (letter < L'a' || letter > L'j') {
+    const wchar_t letter = text[0];
+    int32_t row = -1;
+    if (letter >= L'a' && letter <= L'j') {
+        row = letter - L'a';
+    } else if (letter >= L'A' && letter <= L'J') {
+        row = letter - L'A';
+    } else {
         return kNoCell;
     }
     const std::wstring_view number = text.substr(1);
@@ -27,5 +30,5 @@ CellIndex CellFromName(std::wstring_view text) {
     } else {
         return kNoCell;
     }
-    return (letter - L'a') * kBoardSide + column;
+    return row * kBoardSide + column;
 }
