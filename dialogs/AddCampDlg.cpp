@@ -5,17 +5,15 @@
 
 namespace {
 
-constexpr int kBlack = kBunnyButtonIds[0];
-
 constexpr ControlTemplate kControls[] = {
     {kNoControlId,
      ControlKind::Text,
      L"For which bunny do you want to add a camp?",
      {7, 16, 266, 10}},
-    {kBlack, ControlKind::RadioButton, L"Black", {36, 38, 44, 10}, kGroupStart},
-    {1002, ControlKind::RadioButton, L"Red", {92, 38, 40, 10}},
-    {1003, ControlKind::RadioButton, L"Yellow", {148, 38, 42, 10}},
-    {1004, ControlKind::RadioButton, L"Pink", {204, 38, 44, 10}},
+    {kBunnyButtonIds[0], ControlKind::RadioButton, L"Black", {36, 38, 44, 10}, kGroupStart},
+    {kBunnyButtonIds[1], ControlKind::RadioButton, L"Red", {92, 38, 40, 10}},
+    {kBunnyButtonIds[2], ControlKind::RadioButton, L"Yellow", {148, 38, 42, 10}},
+    {kBunnyButtonIds[3], ControlKind::RadioButton, L"Pink", {204, 38, 44, 10}},
     {1016, ControlKind::Picture, L"", {33, 57, 30, 27}, kHidden, ResourceId::kBlackBunny},
     {1015, ControlKind::Picture, L"", {90, 57, 30, 27}, kHidden, ResourceId::kRedBunny},
     {1014, ControlKind::Picture, L"", {146, 57, 30, 27}, kHidden, ResourceId::kYellowBunny},
@@ -29,22 +27,14 @@ constexpr DialogTemplate kTemplate = {
 
 }  // namespace
 
-CAddCampDlg::CAddCampDlg() : CDialog(kTemplate) {}
+CAddCampDlg::CAddCampDlg() : CRadioChoiceDlg(kTemplate, kBunnyButtonIds[0]) {}
 
 BuildingType CAddCampDlg::GetResult() {
-    if (IsOpen()) {
-        ExchangeRadio(kBlack, selection, true);
-    }
-    return CampOf(BunnyOfSlot(selection));
+    return CampOf(BunnyOfSlot(Choice()));
 }
 
 void CAddCampDlg::OnInitDialog() {
     selection = GreyOutBunniesWithoutFiefs(Controls(), round, fiefCounts, selection);
-    ExchangeRadio(kBlack, selection, false);
-    Controls().SetFocus(kBlack);
-}
-
-void CAddCampDlg::OnOK() {
-    ExchangeRadio(kBlack, selection, true);
-    EndDialog(kIdOk);
+    ShowSelection();
+    Controls().SetFocus(kBunnyButtonIds[0]);
 }

@@ -28,13 +28,10 @@ constexpr DialogTemplate kTemplate = {
 
 }  // namespace
 
-CAddCityDlg::CAddCityDlg() : CDialog(kTemplate) {}
+CAddCityDlg::CAddCityDlg() : CRadioChoiceDlg(kTemplate, kLevel1) {}
 
 BuildingType CAddCityDlg::GetResult() {
-    if (IsOpen()) {
-        ExchangeRadio(kLevel1, selection, true);
-    }
-    switch (selection) {
+    switch (Choice()) {
         case 1:
             return BuildingType::CityLevel2;
         case 2:
@@ -60,11 +57,6 @@ void CAddCityDlg::OnInitDialog() {
             }
         }
     }
-    ExchangeRadio(kLevel1, selection, false);
+    ShowSelection();
     Controls().SetFocus(kLevel1);
-}
-
-void CAddCityDlg::OnOK() {
-    ExchangeRadio(kLevel1, selection, true);
-    EndDialog(kIdOk);
 }

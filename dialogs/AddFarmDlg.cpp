@@ -53,17 +53,15 @@ constexpr std::array<BuildingType, 6> kFarmTypes = {
 
 }  // namespace
 
-CAddFarmDlg::CAddFarmDlg() : CDialog(kTemplate) {}
+CAddFarmDlg::CAddFarmDlg() : CRadioChoiceDlg(kTemplate, kWood) {}
 
 BuildingType CAddFarmDlg::GetResult() {
-    if (IsOpen()) {
-        ExchangeRadio(kWood, selection, true);
-    }
-    if (selection >= 0 && selection < static_cast<int>(kFarmTypes.size())) {
-        return kFarmTypes[selection];
+    const int choice = Choice();
+    if (choice >= 0 && choice < static_cast<int>(kFarmTypes.size())) {
+        return kFarmTypes[choice];
     }
     // Each quarry is another luxury resource: the next one gets the next code.
-    if (selection == kQuarrySelection && quarries >= 0 && quarries < kMaxQuarries) {
+    if (choice == kQuarrySelection && quarries >= 0 && quarries < kMaxQuarries) {
         return static_cast<BuildingType>(static_cast<int>(BuildingType::Quarry1) + quarries);
     }
     return BuildingType::WoodFarm;
@@ -88,14 +86,9 @@ void CAddFarmDlg::OnInitDialog() {
     if (allFarmsBuilt) {
         selection = kQuarrySelection;
     }
-    ExchangeRadio(kWood, selection, false);
+    ShowSelection();
     if (allFarmsBuilt && quarriesFull) {
         Controls().EnableControl(kIdOk, false);
     }
     Controls().SetFocus(kWood);
-}
-
-void CAddFarmDlg::OnOK() {
-    ExchangeRadio(kWood, selection, true);
-    EndDialog(kIdOk);
 }

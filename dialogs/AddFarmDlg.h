@@ -1,16 +1,13 @@
 #pragma once
 
 #include "board/BoardTypes.h"
-#include "dialogs/Dialog.h"
+#include "dialogs/RadioChoiceDlg.h"
 
 // "Add farm": one of the six farms, each of which the board holds once, or the next quarry.
-class CAddFarmDlg : public CDialog {
+class CAddFarmDlg : public CRadioChoiceDlg {
   public:
     CAddFarmDlg();
 
-    // 0 Wood, 1 Fish, 2 Carrot, 3 Pearl, 4 Mushroom, 5 Spice, 6 Quarry: the preset, and the
-    // choice after OK.
-    int selection = 0;
     // Farms of each kind on the board, and quarries of any kind.
     int woodFarms = 0;
     int fishFarms = 0;
@@ -20,9 +17,10 @@ class CAddFarmDlg : public CDialog {
     int spiceFarms = 0;
     int quarries = 0;
 
+    // The chosen farm; `selection` is 0 Wood, 1 Fish, 2 Carrot, 3 Pearl, 4 Mushroom, 5 Spice,
+    // 6 the next quarry.
     BuildingType GetResult();
 
   protected:
     void OnInitDialog() override;
-    void OnOK() override;
 };

@@ -24,13 +24,10 @@ constexpr DialogTemplate kTemplate = {
 
 }  // namespace
 
-CAddTrPostDlg::CAddTrPostDlg() : CDialog(kTemplate) {}
+CAddTrPostDlg::CAddTrPostDlg() : CRadioChoiceDlg(kTemplate, kWood) {}
 
 BuildingType CAddTrPostDlg::GetResult() {
-    if (IsOpen()) {
-        ExchangeRadio(kWood, selection, true);
-    }
-    switch (selection) {
+    switch (Choice()) {
         case 1:
             return BuildingType::TradingPostFish;
         case 2:
@@ -41,14 +38,9 @@ BuildingType CAddTrPostDlg::GetResult() {
 }
 
 void CAddTrPostDlg::OnInitDialog() {
-    ExchangeRadio(kWood, selection, false);
+    ShowSelection();
     if (!adding) {
         Controls().SetCaption(LoadText(TextId::kChangeTradingPostCaption));
     }
     Controls().SetFocus(kWood);
-}
-
-void CAddTrPostDlg::OnOK() {
-    ExchangeRadio(kWood, selection, true);
-    EndDialog(kIdOk);
 }

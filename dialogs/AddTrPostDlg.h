@@ -1,21 +1,20 @@
 #pragma once
 
 #include "board/BoardTypes.h"
-#include "dialogs/Dialog.h"
+#include "dialogs/RadioChoiceDlg.h"
 
 // "Add trading post", or, for a post already on the board, "Change trading post type".
-class CAddTrPostDlg : public CDialog {
+class CAddTrPostDlg : public CRadioChoiceDlg {
   public:
     CAddTrPostDlg();
 
-    // 0 Wood, 1 Fish, 2 Carrot: the preset (the post's type when changing), and the choice.
-    int selection = 0;
     // True for a new post, false to change the type of an existing one.
     bool adding = true;
 
+    // The chosen trading post; `selection` is 0 Wood, 1 Fish, 2 Carrot, preset to the post's
+    // type when changing it.
     BuildingType GetResult();
 
   protected:
     void OnInitDialog() override;
-    void OnOK() override;
 };
