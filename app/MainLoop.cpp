@@ -5,8 +5,6 @@
 #include <algorithm>
 
 #include "app/ExitCode.h"
-#include "common/TextIds.h"
-#include "common/Texts.h"
 #include "dialogs/Questions.h"
 
 namespace {
@@ -16,10 +14,6 @@ namespace {
 const sf::Time kFrameInterval = sf::microseconds(1000000 / 60);
 // While waiting, the loop still looks for events and gives the toolkit its work this often.
 const sf::Time kWaitStep = sf::milliseconds(10);
-
-bool UserConfirmsClose(IUserInterface& ui) {
-    return UserAnswersYes(ui, LoadText(TextId::kEndGameQuestion), MessageButtons::YesNoCancel);
-}
 
 }  // namespace
 
@@ -31,7 +25,7 @@ int RunMainLoop(sf::RenderWindow& window, IGameMode& mode, const Settings& setti
     while (window.isOpen()) {
         while (window.pollEvent(event)) {
             frameDue = true;
-            if (event.type == sf::Event::Closed && UserConfirmsClose(ui)) {
+            if (event.type == sf::Event::Closed && UserConfirmsEndOfGame(ui)) {
                 window.close();
                 break;
             }

@@ -7,3 +7,7 @@ bool UserAnswersYes(IUserInterface& ui, const std::wstring& question, MessageBut
     return ui.ShowMessage(question, LoadText(TextId::kProgramName), buttons,
                           MessageIcon::Question) == MessageAnswer::Yes;
 }
+
+bool UserConfirmsEndOfGame(IUserInterface& ui) {
+    return UserAnswersYes(ui, LoadText(TextId::kEndGameQuestion), MessageButtons::YesNoCancel);
+}

@@ -98,9 +98,7 @@ GameModeId CMainGameMode::OnLeftClick(int32_t x, int32_t y) {
     }
     const int32_t button = ButtonAt(x, y);
     if (button == BtnExit) {
-        return UserAnswersYes(ui, LoadText(TextId::kEndGameQuestion), MessageButtons::YesNoCancel)
-                   ? GameMode::kQuit
-                   : GameMode::kMainMode;
+        return UserConfirmsEndOfGame(ui) ? GameMode::kQuit : GameMode::kMainMode;
     }
     RunButtonCommand(button);
     return GameMode::kMainMode;
