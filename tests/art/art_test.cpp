@@ -16,6 +16,7 @@
 #include "board/Board.h"
 #include "board/BoardLayout.h"
 #include "common/Settings.h"
+#include "support/NamedCases.h"
 
 namespace {
 
@@ -110,10 +111,6 @@ struct PictureFile {
     unsigned width;
     unsigned height;
 };
-
-void PrintTo(const PictureFile& value, std::ostream* out) {
-    *out << value.name;
-}
 
 class PictureFormat : public ::testing::TestWithParam<PictureFile> {};
 

@@ -2,6 +2,7 @@
 
 #include "board/Fiefs.h"
 #include "board/TestGame.h"
+#include "support/NamedCases.h"
 
 namespace {
 
@@ -89,10 +90,6 @@ struct ScoreCase {
     int32_t score;
 };
 
-void PrintTo(const ScoreCase& value, std::ostream* out) {
-    *out << value.name;
-}
-
 class FiefScoring : public ::testing::TestWithParam<ScoreCase> {};
 
 TEST_P(FiefScoring, IsCityTotalTimesKinds) {
@@ -148,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {L"e6"},
                   {{L"e7", B::CampRed}, {L"d7", B::CampRed}},
                   1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(Fiefs, InSameFiefNeedsTheSameIndexAndTheSameBunny) {
     TestGame game;

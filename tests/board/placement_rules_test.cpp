@@ -2,6 +2,7 @@
 
 #include "board/PlacementRules.h"
 #include "board/TestGame.h"
+#include "support/NamedCases.h"
 
 namespace {
 
@@ -83,10 +84,6 @@ struct CampRemovalCase {
     bool removed;
 };
 
-void PrintTo(const CampRemovalCase& value, std::ostream* out) {
-    *out << value.name;
-}
-
 class CampInTheWay : public PlacementRules,
                      public ::testing::WithParamInterface<CampRemovalCase> {};
 
@@ -116,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
     PlacementRules, CampInTheWay,
     ::testing::Values(CampRemovalCase{"Confirmed", CampRemoval::Confirmed, true},
                       CampRemovalCase{"Declined", CampRemoval::Declined, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // Only a camp asks for a decision, and only when the toggle would act at all.
 TEST_F(PlacementRules, OnlyACampOnATerritoryNeedsADecision) {
@@ -135,10 +132,6 @@ struct PlaceCase {
     BuildingType tool;
     bool allowed;
 };
-
-void PrintTo(const PlaceCase& value, std::ostream* out) {
-    *out << value.name;
-}
 
 // On the board of this fixture Red owns A1 (forest), A5 (water), B1 (mountain), C7 (field),
 // E5 (plains) and A4 (printed city); E9 was built on in round 1 and D8 in this round, 2.
@@ -185,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"RemoveNothing", L"e5", B::RemoveTool, false},
                       PlaceCase{"RemovePrintedCity", L"a4", B::RemoveTool, false},
                       PlaceCase{"NoTool", L"e5", B::None, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(PlacementRules, NothingIsPlacedOffTheBoard) {
     EXPECT_FALSE(CanPlaceBuilding(game.board, kNoCell, B::CampRed, 1, kNoCell));

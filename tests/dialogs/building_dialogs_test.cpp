@@ -8,6 +8,7 @@
 #include "dialogs/AddCityDlg.h"
 #include "dialogs/AddFarmDlg.h"
 #include "dialogs/AddTrPostDlg.h"
+#include "support/NamedCases.h"
 #include "support/ScriptedDialog.h"
 
 namespace {
@@ -48,10 +49,6 @@ struct CityCase {
     Opened opened;
 };
 
-void PrintTo(const CityCase& city, std::ostream* out) {
-    *out << city.name;
-}
-
 class CityDialog : public testing::TestWithParam<CityCase> {};
 
 TEST_P(CityDialog, GreysOutFullLevelsAndPresetsTheFirstFreeOne) {
@@ -78,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         CityCase{"AllFull", {9, 9, 3}, {{false, false, false}, 2, false, BuildingType::None}},
         CityCase{"LevelOneFreeKeepsItsPreset",
                  {0, 9, 3},
-                 {{true, false, false}, 0, true, BuildingType::CityLevel1}}));
+                 {{true, false, false}, 0, true, BuildingType::CityLevel1}}),
+    CaseName());
 
 struct FarmCase {
     const char* name;
@@ -86,10 +84,6 @@ struct FarmCase {
     int quarries;
     Opened opened;
 };
-
-void PrintTo(const FarmCase& farm, std::ostream* out) {
-    *out << farm.name;
-}
 
 class FarmDialog : public testing::TestWithParam<FarmCase> {};
 
@@ -142,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
         FarmCase{"QuarriesFullFarmsFree",
                  {0, 0, 0, 0, 0, 0},
                  4,
-                 {{true, true, true, true, true, true, false}, 0, true, BuildingType::WoodFarm}}));
+                 {{true, true, true, true, true, true, false}, 0, true, BuildingType::WoodFarm}}),
+    CaseName());
 
 TEST(FarmDialog, GivesEachQuarryTheNextCodeByTheCountOnTheBoard) {
     const std::array<BuildingType, 5> codes = {BuildingType::Quarry1, BuildingType::Quarry2,
@@ -191,10 +186,6 @@ struct CampCase {
     Opened opened;
 };
 
-void PrintTo(const CampCase& camp, std::ostream* out) {
-    *out << camp.name;
-}
-
 class CampDialog : public testing::TestWithParam<CampCase> {};
 
 TEST_P(CampDialog, OffersTheBunniesWithFiefsFromRoundTwo) {
@@ -221,7 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CampCase{"NobodyWithFiefs",
                              2,
                              {0, 0, 0, 0},
-                             {{false, false, false, false}, 3, true, BuildingType::CampPink}}));
+                             {{false, false, false, false}, 3, true, BuildingType::CampPink}}),
+    CaseName());
 
 TEST(CampDialog, GivesTheCampOfTheChosenBunny) {
     const std::array<BuildingType, 4> camps = {BuildingType::CampBlack, BuildingType::CampRed,

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "dialogs/EnterCoordsDlg.h"
+#include "support/NamedCases.h"
 #include "support/ScriptedUserInterface.h"
 
 namespace {
@@ -19,10 +20,6 @@ struct PresetCase {
     std::array<bool, 4> enabled;
     int checkedSlot;  // -1 for none
 };
-
-void PrintTo(const PresetCase& preset, std::ostream* out) {
-    *out << preset.name;
-}
 
 class CoordinatesPreset : public testing::TestWithParam<PresetCase> {};
 
@@ -50,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         PresetCase{"BlackMovesPastRedToYellow", 2, {0, 0, 1, 1}, 0, {false, false, true, true}, 2},
         PresetCase{"YellowMovesToGreyedPink", 3, {1, 1, 0, 0}, 2, {true, true, false, false}, 3},
         PresetCase{"NobodyLeftEndsOnPink", 2, {0, 0, 0, 0}, 0, {false, false, false, false}, 3},
-        PresetCase{"NoPresetChecksNone", 2, {1, 1, 1, 1}, -1, {true, true, true, true}, -1}));
+        PresetCase{"NoPresetChecksNone", 2, {1, 1, 1, 1}, -1, {true, true, true, true}, -1}),
+    CaseName());
 
 TEST(CoordinatesDialog, ContinuesAfterThePresetLetterAndGivesTheTypedTerritories) {
     ScriptedUserInterface ui;

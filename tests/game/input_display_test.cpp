@@ -6,6 +6,7 @@
 #include "board/CellNames.h"
 #include "dialogs/DialogTemplate.h"
 #include "game/GameTable.h"
+#include "support/NamedCases.h"
 
 namespace {
 
@@ -90,10 +91,6 @@ struct ExitCase {
     GameModeId result;
 };
 
-void PrintTo(const ExitCase& exit, std::ostream* out) {
-    *out << exit.name;
-}
-
 class ExitButton : public testing::TestWithParam<ExitCase> {};
 
 TEST_P(ExitButton, AsksBeforeEndingTheProgram) {
@@ -106,12 +103,12 @@ TEST_P(ExitButton, AsksBeforeEndingTheProgram) {
     EXPECT_EQ(table.ui.Messages()[0].buttons, MessageButtons::YesNoCancel);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, ExitButton,
-    testing::Values(ExitCase{"Yes", MessageAnswer::Yes, GameMode::kQuit},
-                    ExitCase{"No", MessageAnswer::No, GameMode::kMainMode},
-                    ExitCase{"Cancel", MessageAnswer::Cancel, GameMode::kMainMode}),
-    [](const testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, ExitButton,
+                         testing::Values(ExitCase{"Yes", MessageAnswer::Yes, GameMode::kQuit},
+                                         ExitCase{"No", MessageAnswer::No, GameMode::kMainMode},
+                                         ExitCase{"Cancel", MessageAnswer::Cancel,
+                                                  GameMode::kMainMode}),
+                         CaseName());
 
 // Red holds A1 and A3, two Fiefs, and the Construction phase of round 1 has begun.
 class ConstructionTable : public testing::Test {
@@ -196,10 +193,6 @@ struct LimitCase {
     std::vector<CellIndex> builtOn;
 };
 
-void PrintTo(const LimitCase& limit, std::ostream* out) {
-    *out << limit.name;
-}
-
 class BuildingLimit : public ConstructionTable, public testing::WithParamInterface<LimitCase> {
   protected:
     void Build() {
@@ -249,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   true,
                   {CellFromName(L"A1")}}),
-    [](const testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // The building buttons follow the board also when a building goes otherwise than by the remove
 // tool: a cancelled first tower, or a camp whose territory is taken.
@@ -317,10 +310,6 @@ struct CampAnswerCase {
     bool removed;
 };
 
-void PrintTo(const CampAnswerCase& value, std::ostream* out) {
-    *out << value.name;
-}
-
 class CampQuestion : public CampTable, public testing::WithParamInterface<CampAnswerCase> {};
 
 TEST_P(CampQuestion, OnlyYesTakesTheCampsTerritory) {
@@ -352,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, CampQuestion,
                          testing::Values(CampAnswerCase{"Yes", MessageAnswer::Yes, true},
                                          CampAnswerCase{"No", MessageAnswer::No, false},
                                          CampAnswerCase{"Cancel", MessageAnswer::Cancel, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 // Typed coordinates ask once for each camp in the list, in the order typed, each answer acting
 // on its own territory before the next question.

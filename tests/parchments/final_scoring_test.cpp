@@ -2,6 +2,7 @@
 
 #include "common/TextEncoding.h"
 #include "parchments/FinalScoring.h"
+#include "support/NamedCases.h"
 
 // Rows print as bunny:total, with a star for the Opportunist's holder.
 void PrintTo(const FinalEntry& e, std::ostream* out) {
@@ -56,10 +57,6 @@ struct WinnerCase {
     std::array<int32_t, kBunnyCount> finalScores;
 };
 
-void PrintTo(const WinnerCase& value, std::ostream* out) {
-    *out << value.name;
-}
-
 class Winner : public ::testing::TestWithParam<WinnerCase> {};
 
 TEST_P(Winner, IsNamedAfterTheOpportunist) {
@@ -93,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {{{10, 0, true}, {0, 30, false}, {15, 0, false}, {0, -5, false}}},
                                  "Red bunny",
                                  {10, 30, 15, -5}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(FinalScoring, OnlyBunniesWithPointsAreListed) {
     const Finishes finishes = {{{0, 0, false}, {12, 0, false}, {-3, 2, false}, {0, 4, false}}};
@@ -116,10 +113,6 @@ struct OpportunistCase {
     std::vector<FinalEntry> ranking;
     std::vector<FinalEntry> expected;
 };
-
-void PrintTo(const OpportunistCase& value, std::ostream* out) {
-    *out << value.name;
-}
 
 class Opportunist : public ::testing::TestWithParam<OpportunistCase> {};
 
@@ -151,6 +144,6 @@ INSTANTIATE_TEST_SUITE_P(
                         {{K, 50, false}, {R, 40, false}, {Y, 40, false}, {P, 40, true}},
                         {{K, 50, false}, {R, 40, false}, {Y, 40, false}, {P, 40, true}}},
         OpportunistCase{"OnlyOneRow", {{K, 50, true}}, {{K, 50, true}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "board/TestGame.h"
 #include "parchments/ParchmentEntry.h"
+#include "support/NamedCases.h"
 
 namespace {
 
@@ -102,10 +103,6 @@ struct ThresholdCase {
     int32_t points;
 };
 
-void PrintTo(const ThresholdCase& value, std::ostream* out) {
-    *out << value.name;
-}
-
 class ProductionThreshold : public ParchmentScoring,
                             public ::testing::WithParamInterface<ThresholdCase> {};
 
@@ -122,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ThresholdCase{"FisherKing6", FisherKing, TerrainType::Water, 6, 0},
                       ThresholdCase{"CarrotKing5", CarrotKing, TerrainType::Field, 5, 15},
                       ThresholdCase{"CarrotKing4", CarrotKing, TerrainType::Field, 4, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(ParchmentScoring, FiefCountCards) {
     // Ten territories no two of which touch: ten Fiefs.

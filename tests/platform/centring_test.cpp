@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gtk/Centring.h"
+#include "support/NamedCases.h"
 
 namespace {
 
@@ -12,10 +13,6 @@ struct CentringCase {
     int x;
     int y;
 };
-
-void PrintTo(const CentringCase& centring, std::ostream* out) {
-    *out << centring.name;
-}
 
 constexpr ScreenRect kWorkArea = {0, 30, 1280, 994};
 
@@ -38,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CentringCase{"WiderThanTheWorkArea", {140, 100, 1000, 800}, 1500, 200, 0, 400},
                     CentringCase{
                         "TallerThanTheWorkArea", {140, 100, 1000, 800}, 300, 1200, 490, 30},
-                    CentringCase{"OnTheWorkAreaItself", kWorkArea, 400, 300, 440, 377}));
+                    CentringCase{"OnTheWorkAreaItself", kWorkArea, 400, 300, 440, 377}),
+    CaseName());
 
 TEST(Centring, WithoutAWorkAreaOnlyCentres) {
     ScreenRect place = CentredOn({1000, 900, 800, 600}, 400, 300, {});

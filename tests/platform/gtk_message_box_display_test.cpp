@@ -11,6 +11,7 @@
 #include "GtkKeys.h"
 #include "platform/gtk/GtkSession.h"
 #include "platform/gtk/GtkUserInterface.h"
+#include "support/NamedCases.h"
 
 namespace {
 
@@ -24,10 +25,6 @@ struct BoxCase {
     guint key;
     MessageAnswer answer;
 };
-
-void PrintTo(const BoxCase& box, std::ostream* out) {
-    *out << box.name;
-}
 
 // The message box on screen, or null.
 Gtk::MessageDialog* ShownBox() {
@@ -92,6 +89,6 @@ INSTANTIATE_TEST_SUITE_P(
                             GDK_KEY_Escape, MessageAnswer::No},
                     BoxCase{"Information", MessageButtons::Ok, MessageIcon::Information, kOk,
                             Gtk::RESPONSE_OK, 0, MessageAnswer::Ok}),
-    [](const testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/GameTable.h"
 #include "render/Colours.h"
 #include "render/SpriteAtlas.h"
+#include "support/NamedCases.h"
 
 namespace sf {
 // Rectangles in failure messages, as left, top, width, height.
@@ -138,10 +139,6 @@ struct PlacementCase {
     sf::Vector2i onFirstTerritory;  // where the picture stands on A1
 };
 
-void PrintTo(const PlacementCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class TerritoryPicture : public testing::TestWithParam<PlacementCase> {};
 
 // Drawn on A9, an empty Plains territory 8 columns right of A1.
@@ -174,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
             "SkyTower", BuildingType::SkyTower, Bunny::None, AtlasSprite::SkyTower, {45, 100}},
         PlacementCase{
             "Spot", BuildingType::None, Bunny::Yellow, AtlasSprite::YellowSpot, {62, 116}}),
-    [](const testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 struct LinkCase {
     const char* name;
@@ -182,10 +179,6 @@ struct LinkCase {
     BunnyColor secondOwner;
     sf::Color shown;
 };
-
-void PrintTo(const LinkCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class SkyTowerLink : public testing::TestWithParam<LinkCase> {};
 
@@ -209,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LinkCase{"Black", Bunny::Black, Bunny::Black, sf::Color(0, 0, 0)},
                     LinkCase{"LaterEndPink", Bunny::Red, Bunny::Pink, sf::Color(255, 192, 203)},
                     LinkCase{"LaterEndYellow", Bunny::Pink, Bunny::Yellow, sf::Color(255, 255, 0)}),
-    [](const testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 sf::IntRect ButtonArea(const GameTable& table, ButtonId id) {
     const Settings& s = table.settings;
@@ -305,10 +298,6 @@ struct HighlightCase {
     bool darkened;
 };
 
-void PrintTo(const HighlightCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class FiefHighlight : public testing::TestWithParam<HighlightCase> {};
 
 // Red's Fief of A1 and A2, hovered on A1: A2 darkens with the setting on; A3 never does.
@@ -334,9 +323,7 @@ TEST_P(FiefHighlight, DarkensTheHoveredFief) {
 INSTANTIATE_TEST_SUITE_P(Settings, FiefHighlight,
                          testing::Values(HighlightCase{"On", true, true},
                                          HighlightCase{"Off", false, false}),
-                         [](const testing::TestParamInfo<HighlightCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 TEST(HeaderPictures, GreyedBunnyShowsNoNumbers) {
     GameTable table;

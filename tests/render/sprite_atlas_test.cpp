@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "render/SpriteAtlas.h"
+#include "support/NamedCases.h"
 
 namespace {
 
@@ -11,10 +12,6 @@ struct RectangleCase {
     AtlasSprite sprite;
     sf::IntRect expected;
 };
-
-void PrintTo(const RectangleCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class DefaultAtlasRectangle : public testing::TestWithParam<RectangleCase> {};
 
@@ -41,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         RectangleCase{"CarrotTradingPost", AtlasSprite::CarrotTradingPost, {272, 201, 68, 65}},
         RectangleCase{"SkyTower", AtlasSprite::SkyTower, {68, 201, 68, 65}},
         RectangleCase{"Blank", AtlasSprite::Blank, {0, 0, 0, 0}}),
-    [](const testing::TestParamInfo<RectangleCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(AtlasRectangle, MarkerTilesFollowTheirWidth) {
     Settings settings;
