@@ -4,5 +4,6 @@
 #include "common/Texts.h"
 
 std::wstring BunnyName(BunnyColor bunny) {
-    return IsBunny(bunny) ? LoadText(TextId::kFirstBunnyName + SlotOfBunny(bunny)) : std::wstring();
+    return IsBunny(bunny) ? LoadText(TextIdAfter(TextId::kFirstBunnyName, SlotOfBunny(bunny)))
+                          : std::wstring();
 }

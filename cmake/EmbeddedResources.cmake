@@ -30,7 +30,7 @@ function(embed_resources)
         string(APPEND declarations
             "extern const unsigned char ${symbol}[];\nextern const std::size_t ${symbol}_size;\n")
         string(APPEND entries
-            "    {ResourceKind::${kind}, ${id}, ${symbol}, ${symbol}_size},\n")
+            "    {ResourceKind::${kind}, ResourceId{${id}}, ${symbol}, ${symbol}_size},\n")
     endforeach()
     set(registry "${CMAKE_CURRENT_BINARY_DIR}/resources/ResourceRegistry.cpp")
     file(CONFIGURE OUTPUT "${registry}" CONTENT
@@ -38,7 +38,7 @@ function(embed_resources)
 
 @declarations@
 const EmbeddedResource kEmbeddedResources[] = {
-@entries@    {ResourceKind::Png, -1, nullptr, 0},
+@entries@    {ResourceKind::Png, ResourceId::kNone, nullptr, 0},
 };
 const std::size_t kEmbeddedResourceCount = sizeof(kEmbeddedResources) / sizeof(kEmbeddedResources[0]) - 1;
 " @ONLY)

@@ -2,7 +2,7 @@
 
 #include "common/ResourceRegistry.h"
 
-ResourceBytes FindResourceBytes(ResourceKind kind, int id) {
+ResourceBytes FindResourceBytes(ResourceKind kind, ResourceId id) {
     for (std::size_t i = 0; i < kEmbeddedResourceCount; ++i) {
         const EmbeddedResource& resource = kEmbeddedResources[i];
         if (resource.kind == kind && resource.id == id) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 // The kinds of resource linked into the executable.
 enum class ResourceKind { Png, Font, Bitmap, Icon, StringTable };
@@ -11,18 +12,19 @@ struct ResourceBytes {
     std::size_t size = 0;
 };
 
-// The resource of the given kind and id, or an empty one.
-ResourceBytes FindResourceBytes(ResourceKind kind, int id);
-
 // Ids of the resources that the program looks up.
-namespace ResourceId {
-constexpr int kStringTable = 1;
-constexpr int kIcon = 107;
-constexpr int kBoardPicture = 133;
-constexpr int kSpriteAtlas = 134;
-constexpr int kFont = 135;
-constexpr int kPinkBunny = 140;
-constexpr int kBlackBunny = 141;
-constexpr int kRedBunny = 142;
-constexpr int kYellowBunny = 143;
-}  // namespace ResourceId
+enum class ResourceId : int32_t {
+    kNone = 0,
+    kStringTable = 1,
+    kIcon = 107,
+    kBoardPicture = 133,
+    kSpriteAtlas = 134,
+    kFont = 135,
+    kPinkBunny = 140,
+    kBlackBunny = 141,
+    kRedBunny = 142,
+    kYellowBunny = 143,
+};
+
+// The resource of the given kind and id, or an empty one.
+ResourceBytes FindResourceBytes(ResourceKind kind, ResourceId id);

@@ -5,7 +5,7 @@
 // One entry of the table that the build generates from the embedded files.
 struct EmbeddedResource {
     ResourceKind kind;
-    int id;
+    ResourceId id;
     const unsigned char* data;
     std::size_t size;
 };

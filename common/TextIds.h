@@ -1,22 +1,36 @@
 #pragma once
 
-// Ids of the texts in the string table that the program shows outside the Parchment list.
-namespace TextId {
-constexpr int kEndPhaseQuestion = 106;
-constexpr int kEndsTheRound = 107;
-constexpr int kEndsTheGame = 108;
-constexpr int kProgramName = 110;  // the window's title and the caption of every question
-constexpr int kEndGameQuestion = 111;
-constexpr int kChangeTradingPostCaption = 112;
-constexpr int kFirstBunnyName = 113;  // "Black bunny", then Red, Yellow and Pink in slot order
-constexpr int kRemoveCampQuestion = 158;
-constexpr int kFinalScore = 160;
-constexpr int kGameOverCaption = 161;
-constexpr int kGameOver = 162;
-constexpr int kHours = 163;
-constexpr int kHour = 164;
-constexpr int kMinutes = 165;
-constexpr int kWinner = 166;
-constexpr int kWonByOpportunist = 167;
-constexpr int kAnd = 168;
-}  // namespace TextId
+#include <cstdint>
+
+// Ids of the texts in the string table. Runs of texts (the bunny names, the Parchments' names
+// and rules) are named by their first id and reached with TextIdAfter.
+enum class TextId : int32_t {
+    kEndPhaseQuestion = 106,
+    kEndsTheRound = 107,
+    kEndsTheGame = 108,
+    kProgramName = 110,  // the window's title and the caption of every question
+    kEndGameQuestion = 111,
+    kChangeTradingPostCaption = 112,
+    kFirstBunnyName = 113,  // "Black bunny", then Red, Yellow and Pink in slot order
+    kParchmentColumn = 117,
+    kDescriptionColumn = 118,
+    kFirstParchmentName = 119,   // the names of Parchments 0 to 16
+    kScoreColumn = 136,          // between the two runs of Parchment names
+    kLaterParchmentNames = 137,  // the names of Parchments 17 to 37
+    kRemoveCampQuestion = 158,
+    kFinalScore = 160,
+    kGameOverCaption = 161,
+    kGameOver = 162,
+    kHours = 163,
+    kHour = 164,
+    kMinutes = 165,
+    kWinner = 166,
+    kWonByOpportunist = 167,
+    kAnd = 168,
+    kFirstParchmentRule = 200,  // the one-line rules of Parchments 0 to 37
+};
+
+// The text `offset` places after `first` in a run of texts.
+constexpr TextId TextIdAfter(TextId first, int32_t offset) {
+    return static_cast<TextId>(static_cast<int32_t>(first) + offset);
+}

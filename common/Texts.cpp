@@ -55,9 +55,9 @@ std::map<int, std::wstring> ParseStringTable() {
 
 }  // namespace
 
-std::wstring LoadText(int id) {
+std::wstring LoadText(TextId id) {
     static const std::map<int, std::wstring> texts = ParseStringTable();
-    auto found = texts.find(id);
+    auto found = texts.find(static_cast<int>(id));
     return found == texts.end() ? std::wstring() : found->second;
 }
 

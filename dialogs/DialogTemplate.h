@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/ResourceData.h"
+
 // What a control of a dialog template is.
 enum class ControlKind {
     Text,         // a static text, left-aligned
@@ -44,7 +46,7 @@ enum ControlStyle : unsigned {
 // One control of a dialog template.
 struct ControlTemplate {
     constexpr ControlTemplate(int id, ControlKind kind, std::wstring_view text, DialogRect rect,
-                              unsigned style = 0, int resource = 0)
+                              unsigned style = 0, ResourceId resource = ResourceId::kNone)
         : id(id),
           kind(kind),
           text(text),
@@ -69,7 +71,7 @@ struct ControlTemplate {
     bool isDefault;
     bool hidden;
     bool readOnly;
-    int resource;  // the bitmap or icon of a picture
+    ResourceId resource;  // the bitmap or icon of a picture
 };
 
 // A dialog: its caption, its size in dialog units and its controls in template order, which is

@@ -12,10 +12,11 @@ constexpr std::array<int, kBunnyCount> kTotalBoxIds = {1019, 1023, 1021, 1022};
 
 constexpr int kScoreColumn = 2;
 struct Column {
-    int title;
+    TextId title;
     int widthPixels;
 };
-constexpr Column kColumns[] = {{117, 170}, {118, 350}, {136, 80}};
+constexpr Column kColumns[] = {
+    {TextId::kParchmentColumn, 170}, {TextId::kDescriptionColumn, 350}, {TextId::kScoreColumn, 80}};
 
 constexpr ControlTemplate kControls[] = {
     {kNoControlId,

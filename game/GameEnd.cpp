@@ -2,9 +2,9 @@
 #include "common/Texts.h"
 #include "common/Ticks.h"
 #include "dialogs/ParchmentsDlg.h"
-#include "game/ButtonId.h"
 #include "game/MainGameMode.h"
 #include "parchments/FinalScoring.h"
+#include "render/ButtonId.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ void CMainGameMode::EndOfGameTick(sf::RenderWindow& window) {
 
 void CMainGameMode::FinishGame(sf::RenderWindow& window) {
     // Only the Exit button stays usable.
-    SetButtonEnabled(BtnEndPhase, false);
+    SetButtonEnabled(ButtonId::BtnEndPhase, false);
     for (ButtonId id : kBuildingButtons) {
         SetButtonEnabled(id, false);
     }

@@ -7,9 +7,11 @@
 #include "common/Texts.h"
 #include "common/Ticks.h"
 #include "game/BoardCounts.h"
-#include "game/ButtonId.h"
+#include "render/ButtonId.h"
 #include "render/Colours.h"
 #include "render/ResourceLoaders.h"
+
+using enum ButtonId;
 
 namespace {
 

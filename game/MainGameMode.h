@@ -45,9 +45,9 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     void ChangeTradingPost(CellIndex cell);
     void EnterCoordinates(wchar_t letter);
     void ToggleAndRecount(CellIndex cell, BunnyColor bunny, bool byClick);
-    void RunButtonCommand(int32_t id);
-    void ChooseTool(int32_t buttonId);
-    void TakeTool(BuildingType tool, int32_t buttonId);
+    void RunButtonCommand(ButtonId id);
+    void ChooseTool(ButtonId buttonId);
+    void TakeTool(BuildingType tool, ButtonId buttonId);
     void CancelWaitingTower();
     void ResetTool();
     bool InAboutArea(int32_t x, int32_t y) const;

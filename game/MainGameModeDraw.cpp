@@ -2,8 +2,8 @@
 
 #include "board/BoardLayout.h"
 #include "board/PlacementRules.h"
-#include "game/ButtonId.h"
 #include "game/MainGameMode.h"
+#include "render/ButtonId.h"
 #include "render/HeaderTexts.h"
 #include "render/LinkLine.h"
 #include "render/TerritoryDrawing.h"

@@ -10,8 +10,10 @@
 #include "dialogs/EnterCoordsDlg.h"
 #include "dialogs/Questions.h"
 #include "game/BoardCounts.h"
-#include "game/ButtonId.h"
 #include "game/MainGameMode.h"
+#include "render/ButtonId.h"
+
+using enum ButtonId;
 
 namespace {
 
@@ -38,7 +40,7 @@ bool UserConfirmsCampRemoval(IUserInterface& ui) {
 }
 
 // True when the tool in hand belongs to the building button: a second click on it drops it.
-bool ToolBelongsTo(int32_t buttonId, BuildingType tool) {
+bool ToolBelongsTo(ButtonId buttonId, BuildingType tool) {
     switch (buttonId) {
         case BtnAddCity:
             return tool != BuildingType::None;
@@ -96,11 +98,13 @@ GameModeId CMainGameMode::OnLeftClick(int32_t x, int32_t y) {
     if (IsCell(cell)) {
         OnTerritoryClick(cell);
     }
-    const int32_t button = ButtonAt(x, y);
+    const std::optional<ButtonId> button = ButtonAt(x, y);
     if (button == BtnExit) {
         return UserConfirmsEndOfGame(ui) ? GameMode::kQuit : GameMode::kMainMode;
     }
-    RunButtonCommand(button);
+    if (button) {
+        RunButtonCommand(*button);
+    }
     return GameMode::kMainMode;
 }
 
@@ -177,7 +181,7 @@ void CMainGameMode::ToggleAndRecount(CellIndex cell, BunnyColor bunny, bool byCl
     UpdateBuildingLimits();
 }
 
-void CMainGameMode::RunButtonCommand(int32_t id) {
+void CMainGameMode::RunButtonCommand(ButtonId id) {
     switch (id) {
         case BtnBlackBunny:
             state.activeBunny = Bunny::Black;
@@ -217,7 +221,7 @@ void CMainGameMode::RunButtonCommand(int32_t id) {
 }
 
 // Asks what to build where the building button needs it, and takes the chosen tool in hand.
-void CMainGameMode::ChooseTool(int32_t buttonId) {
+void CMainGameMode::ChooseTool(ButtonId buttonId) {
     switch (buttonId) {
         case BtnAddCity: {
             CAddCityDlg dialog;
@@ -274,7 +278,7 @@ void CMainGameMode::ChooseTool(int32_t buttonId) {
 }
 
 // While a tool is in hand, its own button is the only building button left to click.
-void CMainGameMode::TakeTool(BuildingType tool, int32_t buttonId) {
+void CMainGameMode::TakeTool(BuildingType tool, ButtonId buttonId) {
     for (ButtonId id : kBuildingButtons) {
         if (id != buttonId) {
             SetButtonEnabled(id, false);

@@ -1,8 +1,8 @@
 #include "common/TextIds.h"
 #include "common/Texts.h"
 #include "dialogs/Questions.h"
-#include "game/ButtonId.h"
 #include "game/MainGameMode.h"
+#include "render/ButtonId.h"
 
 namespace {
 

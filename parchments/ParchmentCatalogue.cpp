@@ -4,16 +4,15 @@
 
 namespace {
 
-// Names are strings 119..135 and 137..157: the title of the score column sits between the runs.
-constexpr int kFirstNameText = 119;
-constexpr int kSecondNameRunOffset = 120;
-constexpr ParchmentId kFirstOfSecondNameRun = Parchment::Merchant;
-constexpr int kFirstDescriptionText = 200;
+// The title of the score column sits between the two runs of names.
+constexpr ParchmentId kFirstOfLaterNames = Parchment::Merchant;
 
 const std::wstring kUnknown = L"<Unknown>";
 
-int NameText(ParchmentId id) {
-    return id < kFirstOfSecondNameRun ? kFirstNameText + id : kSecondNameRunOffset + id;
+TextId NameText(ParchmentId id) {
+    return id < kFirstOfLaterNames
+               ? TextIdAfter(TextId::kFirstParchmentName, id)
+               : TextIdAfter(TextId::kLaterParchmentNames, id - kFirstOfLaterNames);
 }
 
 }  // namespace
@@ -23,7 +22,7 @@ std::wstring ParchmentName(ParchmentId id) {
 }
 
 std::wstring ParchmentDescription(ParchmentId id) {
-    return IsParchment(id) ? LoadText(kFirstDescriptionText + id) : kUnknown;
+    return IsParchment(id) ? LoadText(TextIdAfter(TextId::kFirstParchmentRule, id)) : kUnknown;
 }
 
 std::vector<ParchmentId> ParchmentListOrder(bool usePromotionalCards) {

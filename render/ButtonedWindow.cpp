@@ -14,7 +14,7 @@ constexpr float kPopOutShiftY = 2.0f;
 
 // The first button with the id, or null; for the const and the changing lookups alike.
 template <typename Buttons>
-auto* FindButton(Buttons& buttons, int32_t id) {
+auto* FindButton(Buttons& buttons, ButtonId id) {
     auto found = std::find_if(buttons.begin(), buttons.end(),
                               [id](const Button& button) { return button.id == id; });
     return found == buttons.end() ? nullptr : &*found;
@@ -22,7 +22,7 @@ auto* FindButton(Buttons& buttons, int32_t id) {
 
 }  // namespace
 
-void CButtonedWindow::AddButton(const sf::Texture& texture, int32_t id, int32_t x, int32_t y,
+void CButtonedWindow::AddButton(const sf::Texture& texture, ButtonId id, int32_t x, int32_t y,
                                 int32_t width, int32_t height, bool popOut) {
     Button button;
     button.id = id;
@@ -56,31 +56,31 @@ void CButtonedWindow::DrawButtons(sf::RenderTarget& target, int32_t pointerX,
     }
 }
 
-int32_t CButtonedWindow::ButtonAt(int32_t x, int32_t y) const {
+std::optional<ButtonId> CButtonedWindow::ButtonAt(int32_t x, int32_t y) const {
     auto hit = std::find_if(buttons.begin(), buttons.end(), [x, y](const Button& button) {
         return button.enabled && button.active && button.Contains(x, y);
     });
-    return hit == buttons.end() ? -1 : hit->id;
+    return hit == buttons.end() ? std::nullopt : std::optional<ButtonId>(hit->id);
 }
 
-void CButtonedWindow::SetButtonEnabled(int32_t id, bool enabled) {
+void CButtonedWindow::SetButtonEnabled(ButtonId id, bool enabled) {
     if (auto* button = FindButton(buttons, id)) {
         button->enabled = enabled;
     }
 }
 
-void CButtonedWindow::SetButtonActive(int32_t id, bool active) {
+void CButtonedWindow::SetButtonActive(ButtonId id, bool active) {
     if (auto* button = FindButton(buttons, id)) {
         button->active = active;
     }
 }
 
-bool CButtonedWindow::IsButtonEnabled(int32_t id) const {
+bool CButtonedWindow::IsButtonEnabled(ButtonId id) const {
     const auto* button = FindButton(buttons, id);
     return button != nullptr && button->enabled;
 }
 
-bool CButtonedWindow::IsButtonActive(int32_t id) const {
+bool CButtonedWindow::IsButtonActive(ButtonId id) const {
     const auto* button = FindButton(buttons, id);
     return button != nullptr && button->active;
 }

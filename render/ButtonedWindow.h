@@ -4,14 +4,17 @@
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+#include "render/ButtonId.h"
 
 // A button painted on the board picture: the program only knows where it is and whether it can
 // be used. Both edges are inclusive, so a button reacts on (width + 1) by (height + 1) pixels.
 struct Button {
     bool enabled = true;  // false: covered grey, no hover picture, ignores clicks
     bool active = true;   // false: drawn as painted, no hover picture, ignores clicks
-    int32_t id = 0;
+    ButtonId id{};
     int32_t x = 0;
     int32_t y = 0;
     int32_t width = 0;
@@ -29,17 +32,17 @@ class CButtonedWindow {
   public:
     // Adds an enabled, active button whose hover picture is the piece of `texture` under it; a
     // popped-out hover picture is slightly larger than the button.
-    void AddButton(const sf::Texture& texture, int32_t id, int32_t x, int32_t y, int32_t width,
+    void AddButton(const sf::Texture& texture, ButtonId id, int32_t x, int32_t y, int32_t width,
                    int32_t height, bool popOut);
     // Grey covers over disabled buttons and the hover picture of the usable button under the
     // pointer.
     void DrawButtons(sf::RenderTarget& target, int32_t pointerX, int32_t pointerY) const;
-    // The id of the first enabled, active button at the point, or -1.
-    int32_t ButtonAt(int32_t x, int32_t y) const;
-    void SetButtonEnabled(int32_t id, bool enabled);
-    void SetButtonActive(int32_t id, bool active);
-    bool IsButtonEnabled(int32_t id) const;
-    bool IsButtonActive(int32_t id) const;
+    // The id of the first enabled, active button at the point, or none.
+    std::optional<ButtonId> ButtonAt(int32_t x, int32_t y) const;
+    void SetButtonEnabled(ButtonId id, bool enabled);
+    void SetButtonActive(ButtonId id, bool active);
+    bool IsButtonEnabled(ButtonId id) const;
+    bool IsButtonActive(ButtonId id) const;
 
   private:
     std::vector<Button> buttons;

@@ -2,7 +2,7 @@
 
 #include "common/ResourceData.h"
 
-bool LoadPngResource(sf::Texture& texture, int id) {
+bool LoadPngResource(sf::Texture& texture, ResourceId id) {
     ResourceBytes bytes = FindResourceBytes(ResourceKind::Png, id);
     if (bytes.size == 0) {
         return false;

@@ -3,9 +3,11 @@
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
+#include "common/ResourceData.h"
+
 // Loads the embedded PNG picture with this id into `texture`. False, with the texture left as it
 // was, when the picture is missing or cannot be read.
-bool LoadPngResource(sf::Texture& texture, int id);
+bool LoadPngResource(sf::Texture& texture, ResourceId id);
 
 // Loads the embedded font into `font`. The font keeps reading the embedded bytes, which live as
 // long as the program.

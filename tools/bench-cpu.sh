@@ -37,9 +37,11 @@ echo "Building the program and its uncapped twin..." >&2
 "$root/tools/build.sh" >/dev/null
 mkdir -p "$work/src"
 git -C "$root" ls-files -z | tar -C "$root" --null -T - -cf - | tar -C "$work/src" -xf -
-# The texts have moved to the common floor since.
+# The texts have moved to the common floor since, and their ids have a type of their own.
 git -C "$root" show "$uncapped_loop_commit:app/MainLoop.cpp" |
-    sed 's#"app/Texts.h"#"common/Texts.h"#' >"$work/src/app/MainLoop.cpp"
+    sed -e 's#"app/Texts.h"#"common/Texts.h"#' \
+        -e 's#constexpr int \(k[A-Za-z]*\) = \([0-9]*\);#constexpr TextId \1 = TextId{\2};#' \
+        >"$work/src/app/MainLoop.cpp"
 cmake -S "$work/src" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$work/build" -j "$(nproc)" --target VedidaraRivazirorAdi >/dev/null

@@ -44,7 +44,7 @@ Glib::ustring StartGtkForCaption(const DialogTemplate& dialog) {
     return WideToUtf8(std::wstring(dialog.caption));
 }
 
-Glib::RefPtr<Gdk::Pixbuf> LoadPicture(ControlKind kind, int resource) {
+Glib::RefPtr<Gdk::Pixbuf> LoadPicture(ControlKind kind, ResourceId resource) {
     ResourceBytes bytes = FindResourceBytes(
         kind == ControlKind::Icon ? ResourceKind::Icon : ResourceKind::Bitmap, resource);
     if (bytes.size == 0) {

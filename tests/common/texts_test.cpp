@@ -18,7 +18,7 @@ void PrintTo(const TextCase& value, std::ostream* out) {
 class StringTable : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(StringTable, HoldsTheTextOfEachId) {
-    EXPECT_EQ(LoadText(GetParam().id), GetParam().text);
+    EXPECT_EQ(LoadText(TextId{GetParam().id}), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StringTable, HoldsEveryIdOfItsRanges) {
     for (int id = 103; id <= 237; ++id) {
         bool expected = (id <= 168 && id != 159) || id >= 200;
-        EXPECT_EQ(!LoadText(id).empty(), expected) << id;
+        EXPECT_EQ(!LoadText(TextId{id}).empty(), expected) << id;
     }
 }
 
@@ -65,7 +65,7 @@ TEST(Resources, FontIsEmbeddedAndUnknownIdsAreEmpty) {
     ASSERT_GT(font.size, 1000u);
     EXPECT_EQ(font.data[0], 0x00);  // a TrueType file starts with version 1.0: 00 01 00 00
     EXPECT_EQ(font.data[1], 0x01);
-    EXPECT_EQ(FindResourceBytes(ResourceKind::Png, 999).size, 0u);
+    EXPECT_EQ(FindResourceBytes(ResourceKind::Png, ResourceId{999}).size, 0u);
     EXPECT_EQ(FindResourceBytes(ResourceKind::Font, ResourceId::kBoardPicture).size, 0u);
 }
 

@@ -2,14 +2,20 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Window/Event.hpp>
+#include <ostream>
 
 #include "board/Board.h"
 #include "board/BoardLayout.h"
 #include "common/Settings.h"
-#include "game/ButtonId.h"
 #include "game/MainGameMode.h"
+#include "render/ButtonId.h"
 #include "render/TerritorySprites.h"
 #include "support/ScriptedUserInterface.h"
+
+// Button ids show as their numbers in the tests' messages.
+inline std::ostream& operator<<(std::ostream& out, ButtonId id) {
+    return out << static_cast<int32_t>(id);
+}
 
 // A game at the table: the main game mode in its window, played with synthetic events; the
 // questions and dialogs it opens are answered by the scripted user interface.
@@ -55,7 +61,7 @@ class GameTable {
     // Ends the current phase, answering its question with Yes.
     void EndPhase() {
         ui.Answer(MessageAnswer::Yes);
-        ClickButton(BtnEndPhase);
+        ClickButton(ButtonId::BtnEndPhase);
     }
 
     // Draws and shows one frame, as the main loop does.
@@ -66,6 +72,7 @@ class GameTable {
     }
 
     sf::Vector2i ButtonCentre(ButtonId id) const {
+        using enum ButtonId;
         const Settings& s = settings;
         switch (id) {
             case BtnBlackBunny:
@@ -82,6 +89,7 @@ class GameTable {
     }
 
     int32_t StripButtonY(ButtonId id) const {
+        using enum ButtonId;
         const Settings& s = settings;
         switch (id) {
             case BtnEndPhase:

@@ -8,6 +8,8 @@
 #include "game/GameTable.h"
 #include "support/NamedCases.h"
 
+using enum ButtonId;
+
 namespace {
 
 constexpr int kCoordinatesEdit = 1000;
@@ -217,7 +219,7 @@ TEST_P(BuildingLimit, ButtonStopsReactingAtTheLimitUntilOneIsRemoved) {
     EXPECT_FALSE(table.mode.IsButtonActive(limit.button));
     EXPECT_TRUE(table.mode.IsButtonEnabled(limit.button));
     sf::Vector2i centre = table.ButtonCentre(limit.button);
-    EXPECT_EQ(table.mode.ButtonAt(centre.x, centre.y), -1);
+    EXPECT_EQ(table.mode.ButtonAt(centre.x, centre.y), std::nullopt);
     table.ClickButton(limit.button);  // opens no dialog
     EXPECT_EQ(table.mode.SelectedTool(), BuildingType::None);
 

@@ -5,6 +5,8 @@
 #include "game/GameTable.h"
 #include "parchments/ParchmentCatalogue.h"
 
+using enum ButtonId;
+
 namespace {
 
 // Control ids of the dialogs, as their templates give them.

@@ -8,8 +8,8 @@
 #include "board/Adjacency.h"
 #include "board/Board.h"
 #include "board/GameState.h"
-#include "game/ButtonId.h"
 #include "game/MainGameMode.h"
+#include "render/ButtonId.h"
 
 // What must hold of a game after every event, whatever the player did. `Check` answers the
 // first broken rule, or an empty text when all hold.
@@ -219,6 +219,7 @@ class GameInvariants {
 
     static ButtonId ToolButton(BuildingType tool) {
         const int code = static_cast<int>(tool);
+        using enum ButtonId;
         return code <= 3    ? BtnAddCity
                : code <= 13 ? BtnAddFarm
                : code <= 16 ? BtnAddPost

@@ -15,10 +15,10 @@
 
 #include "board/Board.h"
 #include "common/Settings.h"
-#include "game/ButtonId.h"
 #include "game/MainGameMode.h"
 #include "monkey/GameInvariants.h"
 #include "monkey/RandomUserInterface.h"
+#include "render/ButtonId.h"
 #include "render/TerritorySprites.h"
 
 namespace {

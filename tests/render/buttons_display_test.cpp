@@ -1,16 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "render/ButtonedWindow.h"
 
 namespace {
+
+constexpr ButtonId kFirst = ButtonId::BtnAddCity;
+constexpr ButtonId kSecond = ButtonId::BtnAddFarm;
+constexpr ButtonId kUnknown = ButtonId::BtnExit;  // no button has it
+constexpr std::nullopt_t kNone = std::nullopt;
 
 // Two buttons side by side that share their common edge, and a third with the first one's id.
 class Buttons : public testing::Test {
   protected:
     void SetUp() override {
-        buttons.AddButton(texture, 1, 10, 20, 30, 40, false);
-        buttons.AddButton(texture, 2, 40, 20, 30, 40, true);
-        buttons.AddButton(texture, 1, 100, 100, 10, 10, false);
+        buttons.AddButton(texture, kFirst, 10, 20, 30, 40, false);
+        buttons.AddButton(texture, kSecond, 40, 20, 30, 40, true);
+        buttons.AddButton(texture, kFirst, 100, 100, 10, 10, false);
     }
 
     sf::Texture texture;  // empty: no picture is needed to hit-test
@@ -19,10 +26,13 @@ class Buttons : public testing::Test {
 
 TEST_F(Buttons, BothEdgesAreInside) {
     const struct {
-        int x, y, id;
+        int x, y;
+        std::optional<ButtonId> id;
     } hits[] = {
-        {10, 20, 1}, {39, 60, 1}, {40, 60, 1},  // the shared edge goes to the first added
-        {41, 60, 2}, {70, 20, 2}, {71, 20, -1}, {70, 61, -1}, {9, 20, -1}, {10, 19, -1},
+        {10, 20, kFirst},  {39, 60, kFirst},  {40, 60, kFirst},  // the shared edge goes to the
+                                                                 // first added
+        {41, 60, kSecond}, {70, 20, kSecond}, {71, 20, kNone},  {70, 61, kNone},
+        {9, 20, kNone},    {10, 19, kNone},
     };
     for (const auto& hit : hits) {
         EXPECT_EQ(buttons.ButtonAt(hit.x, hit.y), hit.id) << hit.x << "," << hit.y;
@@ -30,22 +40,22 @@ TEST_F(Buttons, BothEdgesAreInside) {
 }
 
 TEST_F(Buttons, DisabledOrInactiveButtonsAreNotHit) {
-    buttons.SetButtonEnabled(1, false);
-    EXPECT_EQ(buttons.ButtonAt(40, 60), 2);
-    EXPECT_EQ(buttons.ButtonAt(20, 30), -1);
-    buttons.SetButtonEnabled(1, true);
-    buttons.SetButtonActive(2, false);
-    EXPECT_EQ(buttons.ButtonAt(50, 30), -1);
-    EXPECT_TRUE(buttons.IsButtonEnabled(2));
+    buttons.SetButtonEnabled(kFirst, false);
+    EXPECT_EQ(buttons.ButtonAt(40, 60), kSecond);
+    EXPECT_EQ(buttons.ButtonAt(20, 30), kNone);
+    buttons.SetButtonEnabled(kFirst, true);
+    buttons.SetButtonActive(kSecond, false);
+    EXPECT_EQ(buttons.ButtonAt(50, 30), kNone);
+    EXPECT_TRUE(buttons.IsButtonEnabled(kSecond));
 }
 
 TEST_F(Buttons, LookupsByIdTakeTheFirstAndIgnoreUnknownIds) {
-    buttons.SetButtonEnabled(1, false);
-    EXPECT_EQ(buttons.ButtonAt(105, 105), 1);  // the second button with id 1 is untouched
-    buttons.SetButtonEnabled(7, false);
-    buttons.SetButtonActive(7, false);
-    EXPECT_EQ(buttons.ButtonAt(50, 30), 2);
-    EXPECT_FALSE(buttons.IsButtonEnabled(7));
+    buttons.SetButtonEnabled(kFirst, false);
+    EXPECT_EQ(buttons.ButtonAt(105, 105), kFirst);  // the second button with that id is untouched
+    buttons.SetButtonEnabled(kUnknown, false);
+    buttons.SetButtonActive(kUnknown, false);
+    EXPECT_EQ(buttons.ButtonAt(50, 30), kSecond);
+    EXPECT_FALSE(buttons.IsButtonEnabled(kUnknown));
 }
 
 }  // namespace

@@ -24,13 +24,15 @@ void PrintTo(const IntRect& r, std::ostream* out) {
 }
 }  // namespace sf
 
+using enum ButtonId;
+
 namespace {
 
 CellIndex Cell(const wchar_t* name) {
     return CellFromName(name);
 }
 
-sf::Image EmbeddedPicture(int id) {
+sf::Image EmbeddedPicture(ResourceId id) {
     ResourceBytes bytes = FindResourceBytes(ResourceKind::Png, id);
     sf::Image image;
     EXPECT_TRUE(image.loadFromMemory(bytes.data, bytes.size));

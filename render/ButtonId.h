@@ -4,7 +4,7 @@
 #include <cstdint>
 
 // Ids of the on-screen buttons, and the commands they stand for.
-enum ButtonId : int32_t {
+enum class ButtonId : int32_t {
     BtnBlackBunny = 100,
     BtnRedBunny = 101,
     BtnYellowBunny = 102,
@@ -20,9 +20,11 @@ enum ButtonId : int32_t {
 };
 
 // The header buttons, by BunnySlot (Black, Red, Yellow, Pink).
-inline constexpr std::array<ButtonId, 4> kBunnyButtons = {BtnBlackBunny, BtnRedBunny,
-                                                          BtnYellowBunny, BtnPinkBunny};
+inline constexpr std::array<ButtonId, 4> kBunnyButtons = {
+    ButtonId::BtnBlackBunny, ButtonId::BtnRedBunny, ButtonId::BtnYellowBunny,
+    ButtonId::BtnPinkBunny};
 
 // The building buttons of the right strip, top to bottom.
 inline constexpr std::array<ButtonId, 6> kBuildingButtons = {
-    BtnAddCity, BtnAddFarm, BtnAddPost, BtnAddSkyTower, BtnAddCamp, BtnRemoveAll};
+    ButtonId::BtnAddCity,     ButtonId::BtnAddFarm, ButtonId::BtnAddPost,
+    ButtonId::BtnAddSkyTower, ButtonId::BtnAddCamp, ButtonId::BtnRemoveAll};
