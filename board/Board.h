@@ -19,6 +19,8 @@ struct BoardCell {
     BuildingType building = BuildingType::None;
     // Round in which `building` was placed; 0 for the printed cities and an empty territory.
     int32_t roundBuilt = 0;
+
+    bool operator==(const BoardCell&) const = default;
 };
 
 // The 100 territories of the one board of the run. It is never copied: whoever needs it is

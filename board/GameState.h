@@ -17,6 +17,8 @@ struct Fief {
     int32_t index = 0;
     // The members, in the order in which the flood fill reached them.
     std::vector<CellIndex> cells;
+
+    bool operator==(const Fief&) const = default;
 };
 
 // The record of one game apart from the board. Per-bunny arrays are indexed by BunnySlot; reach
@@ -29,6 +31,8 @@ struct GameState {
     std::array<std::vector<Fief>, kBunnyCount> fiefs;
     std::array<int32_t, kBunnyCount> score{};
     std::array<int32_t, kBunnyCount> camps{};
+
+    bool operator==(const GameState&) const = default;
 
     // Starts a new game. Camp counts are left as they are.
     void Reset();

@@ -1,0 +1,393 @@
+#include "record/RecordText.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <optional>
+
+#include "board/CellNames.h"
+
+namespace {
+
+constexpr std::string_view kHeader = "quendrel-companion-record";
+constexpr int kVersion = 1;
+constexpr std::string_view kPlayed = "played-ms";
+constexpr std::string_view kEnd = "end";
+// The version line and the play time come before the first move.
+constexpr int kLinesBeforeMoves = 2;
+
+constexpr std::array<std::string_view, 5> kBunnyWords = {"", "Red", "Black", "Yellow", "Pink"};
+
+// Names of the building codes 0..21, as the record writes them; 0 names nothing.
+constexpr std::array<std::string_view, 22> kBuildingWords = {"",
+                                                             "city-1",
+                                                             "city-2",
+                                                             "city-3",
+                                                             "wood-farm",
+                                                             "fish-farm",
+                                                             "carrot-farm",
+                                                             "pearl-farm",
+                                                             "mushroom-farm",
+                                                             "spice-farm",
+                                                             "quarry-1",
+                                                             "quarry-2",
+                                                             "quarry-3",
+                                                             "quarry-4",
+                                                             "wood-post",
+                                                             "fish-post",
+                                                             "carrot-post",
+                                                             "sky-tower",
+                                                             "camp-red",
+                                                             "camp-black",
+                                                             "camp-yellow",
+                                                             "camp-pink"};
+
+// The check sum of the lines before the last: CRC-32 as zip and PNG use it.
+uint32_t Crc32(std::string_view bytes) {
+    static const std::array<uint32_t, 256> kTable = [] {
+        std::array<uint32_t, 256> table{};
+        for (uint32_t n = 0; n < 256; ++n) {
+            uint32_t c = n;
+            for (int k = 0; k < 8; ++k) {
+                c = (c & 1) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            }
+            table[n] = c;
+        }
+        return table;
+    }();
+    uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char byte : bytes) {
+        crc = kTable[(crc ^ byte) & 0xFF] ^ (crc >> 8);
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
+
+std::string Hex32(uint32_t value) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string text(8, '0');
+    for (int i = 7; i >= 0; --i, value >>= 4) {
+        text[i] = kDigits[value & 0xF];
+    }
+    return text;
+}
+
+std::string CellWord(CellIndex cell) {
+    const std::wstring name = CellName(cell);
+    return std::string(name.begin(), name.end());
+}
+
+std::string_view BunnyWord(BunnyColor bunny) {
+    return IsBunny(bunny) ? kBunnyWords[bunny] : "";
+}
+
+std::string_view BuildingWord(BuildingType building) {
+    const auto code = static_cast<size_t>(building);
+    return code < kBuildingWords.size() ? kBuildingWords[code] : "";
+}
+
+struct MoveWriter {
+    std::string& line;
+
+    void Add(std::string_view word) {
+        line += ' ';
+        line += word;
+    }
+
+    void operator()(const moves::ChooseBunny& m) {
+        line = "bunny";
+        Add(BunnyWord(m.bunny));
+    }
+    void operator()(const moves::Take& m) {
+        line = "take";
+        Add(BunnyWord(m.bunny));
+        for (const moves::TakenTerritory& taken : m.territories) {
+            Add(CellWord(taken.cell) + (taken.removesCamp ? "+camp" : ""));
+        }
+    }
+    void operator()(const moves::GiveBack& m) {
+        line = "give-back";
+        Add(BunnyWord(m.bunny));
+        Add(CellWord(m.cell));
+    }
+    void operator()(const moves::Build& m) {
+        line = "build";
+        Add(BuildingWord(m.building));
+        Add(CellWord(m.cell));
+    }
+    void operator()(const moves::SkyTowerPair& m) {
+        line = "sky-towers";
+        Add(CellWord(m.first));
+        Add(CellWord(m.second));
+    }
+    void operator()(const moves::LoneSkyTower& m) {
+        line = "lone-sky-tower";
+        Add(CellWord(m.cell));
+    }
+    void operator()(const moves::Remove& m) {
+        line = "remove";
+        Add(CellWord(m.cell));
+    }
+    void operator()(const moves::ChangeTradingPost& m) {
+        line = "change-post";
+        Add(CellWord(m.cell));
+        Add(BuildingWord(m.post));
+    }
+    void operator()(const moves::EndPhase&) { line = "end-phase"; }
+    void operator()(const moves::HoldParchments& m) {
+        line = "parchments";
+        for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
+            if (m.held[slot].empty()) {
+                continue;
+            }
+            Add(BunnyWord(BunnyOfSlot(slot)));
+            for (ParchmentId id : m.held[slot]) {
+                Add(std::to_string(id));
+            }
+        }
+    }
+};
+
+// ----- Reading
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    size_t at = 0;
+    while (at < line.size()) {
+        const size_t end = std::min(line.find(' ', at), line.size());
+        if (end > at) {
+            words.push_back(line.substr(at, end - at));
+        }
+        at = end + 1;
+    }
+    return words;
+}
+
+template <typename Number>
+std::optional<Number> NumberFrom(std::string_view word, int base = 10) {
+    Number value{};
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value, base);
+    if (error != std::errc() || end != word.data() + word.size() || word.empty() ||
+        word[0] == '-' || word[0] == '+') {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<BunnyColor> BunnyFrom(std::string_view word) {
+    for (BunnyColor bunny = Bunny::Red; bunny <= Bunny::Pink; ++bunny) {
+        if (word == kBunnyWords[bunny]) {
+            return bunny;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<BuildingType> BuildingFrom(std::string_view word) {
+    for (size_t code = 1; code < kBuildingWords.size(); ++code) {
+        if (word == kBuildingWords[code]) {
+            return static_cast<BuildingType>(code);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<CellIndex> CellFrom(std::string_view word) {
+    if (word.size() < 2 || word.size() > 3 || word[0] < 'A' || word[0] > 'J') {
+        return std::nullopt;
+    }
+    const CellIndex cell = CellFromName(std::wstring(word.begin(), word.end()));
+    return cell == kNoCell ? std::nullopt : std::optional<CellIndex>(cell);
+}
+
+enum class LineResult { Read, Unknown, Unreadable };
+
+// Reads one move line into `move`.
+LineResult ReadMove(const std::vector<std::string_view>& words, Move& move) {
+    if (words.empty()) {
+        return LineResult::Unreadable;
+    }
+    const std::string_view keyword = words[0];
+    const size_t count = words.size();
+    if (keyword == "bunny") {
+        const auto bunny = count == 2 ? BunnyFrom(words[1]) : std::nullopt;
+        if (!bunny) {
+            return LineResult::Unreadable;
+        }
+        move = moves::ChooseBunny{*bunny};
+    } else if (keyword == "take") {
+        const auto bunny = count >= 3 ? BunnyFrom(words[1]) : std::nullopt;
+        if (!bunny) {
+            return LineResult::Unreadable;
+        }
+        moves::Take take{*bunny, {}};
+        for (size_t i = 2; i < count; ++i) {
+            std::string_view word = words[i];
+            constexpr std::string_view kCampMark = "+camp";
+            const bool removesCamp = word.ends_with(kCampMark);
+            if (removesCamp) {
+                word.remove_suffix(kCampMark.size());
+            }
+            const auto cell = CellFrom(word);
+            if (!cell) {
+                return LineResult::Unreadable;
+            }
+            take.territories.push_back({*cell, removesCamp});
+        }
+        move = std::move(take);
+    } else if (keyword == "give-back") {
+        const auto bunny = count == 3 ? BunnyFrom(words[1]) : std::nullopt;
+        const auto cell = count == 3 ? CellFrom(words[2]) : std::nullopt;
+        if (!bunny || !cell) {
+            return LineResult::Unreadable;
+        }
+        move = moves::GiveBack{*bunny, *cell};
+    } else if (keyword == "build") {
+        const auto building = count == 3 ? BuildingFrom(words[1]) : std::nullopt;
+        const auto cell = count == 3 ? CellFrom(words[2]) : std::nullopt;
+        if (!building || !cell) {
+            return LineResult::Unreadable;
+        }
+        move = moves::Build{*building, *cell};
+    } else if (keyword == "sky-towers") {
+        const auto first = count == 3 ? CellFrom(words[1]) : std::nullopt;
+        const auto second = count == 3 ? CellFrom(words[2]) : std::nullopt;
+        if (!first || !second) {
+            return LineResult::Unreadable;
+        }
+        move = moves::SkyTowerPair{*first, *second};
+    } else if (keyword == "lone-sky-tower" || keyword == "remove") {
+        const auto cell = count == 2 ? CellFrom(words[1]) : std::nullopt;
+        if (!cell) {
+            return LineResult::Unreadable;
+        }
+        move = keyword == "remove" ? Move(moves::Remove{*cell}) : Move(moves::LoneSkyTower{*cell});
+    } else if (keyword == "change-post") {
+        const auto cell = count == 3 ? CellFrom(words[1]) : std::nullopt;
+        const auto post = count == 3 ? BuildingFrom(words[2]) : std::nullopt;
+        if (!cell || !post) {
+            return LineResult::Unreadable;
+        }
+        move = moves::ChangeTradingPost{*cell, *post};
+    } else if (keyword == "end-phase") {
+        if (count != 1) {
+            return LineResult::Unreadable;
+        }
+        move = moves::EndPhase{};
+    } else if (keyword == "parchments") {
+        moves::HoldParchments hold;
+        BunnySlot slot = -1;
+        for (size_t i = 1; i < count; ++i) {
+            if (const auto bunny = BunnyFrom(words[i])) {
+                slot = SlotOfBunny(*bunny);
+                continue;
+            }
+            const auto id = NumberFrom<ParchmentId>(words[i]);
+            if (!id || slot < 0) {
+                return LineResult::Unreadable;
+            }
+            hold.held[slot].push_back(*id);
+        }
+        move = std::move(hold);
+    } else {
+        return LineResult::Unknown;
+    }
+    return LineResult::Read;
+}
+
+}  // namespace
+
+int LineOfMove(size_t moveIndex) {
+    return static_cast<int>(moveIndex) + kLinesBeforeMoves + 1;
+}
+
+std::string RecordText(const GameRecord& record) {
+    std::string text = std::string(kHeader) + ' ' + std::to_string(kVersion) + '\n';
+    text += std::string(kPlayed) + ' ' +
+            std::to_string(std::max<int64_t>(0, record.playedMilliseconds)) + '\n';
+    std::string line;
+    for (const Move& move : record.moves) {
+        std::visit(MoveWriter{line}, move);
+        text += line + '\n';
+    }
+    return text + RecordEndLine(text, record.moves.size());
+}
+
+std::string RecordEndLine(std::string_view body, size_t moves) {
+    return std::string(kEnd) + ' ' + std::to_string(moves) + ' ' + Hex32(Crc32(body)) + '\n';
+}
+
+std::variant<GameRecord, RecordProblem> ReadRecordText(std::string_view text) {
+    if (text.empty()) {
+        return RecordProblem{RecordFault::Empty, 0};
+    }
+    const size_t headerEnd = text.find('\n');
+    if (headerEnd == std::string_view::npos) {
+        // A first line cut short of its end is a record cut short.
+        const std::string full = std::string(kHeader) + ' ' + std::to_string(kVersion);
+        return RecordProblem{std::string_view(full).starts_with(text) ? RecordFault::Truncated
+                                                                      : RecordFault::NotARecord,
+                             1};
+    }
+    const std::vector<std::string_view> header = Words(text.substr(0, headerEnd));
+    if (header.size() != 2 || header[0] != kHeader) {
+        return RecordProblem{RecordFault::NotARecord, 1};
+    }
+    const auto version = NumberFrom<int>(header[1]);
+    if (!version || *version < kVersion) {
+        return RecordProblem{RecordFault::NotARecord, 1};
+    }
+    if (*version > kVersion) {
+        return RecordProblem{RecordFault::NewerVersion, 1};
+    }
+
+    // The last line: the number of moves and the check sum of everything before it.
+    if (text.back() != '\n') {
+        return RecordProblem{RecordFault::Truncated, 0};
+    }
+    const size_t lastStart = text.rfind('\n', text.size() - 2) + 1;
+    const std::vector<std::string_view> last =
+        Words(text.substr(lastStart, text.size() - 1 - lastStart));
+    if (lastStart <= headerEnd || last.size() != 3 || last[0] != kEnd) {
+        return RecordProblem{RecordFault::Truncated, 0};
+    }
+    const auto moveCount = NumberFrom<size_t>(last[1]);
+    const auto checkSum = last[2].size() == 8 ? NumberFrom<uint32_t>(last[2], 16) : std::nullopt;
+    const std::string_view body = text.substr(0, lastStart);
+    if (!moveCount || !checkSum || *checkSum != Crc32(body)) {
+        return RecordProblem{RecordFault::Damaged, 0};
+    }
+
+    GameRecord record;
+    int lineNumber = 1;
+    size_t at = headerEnd + 1;
+    while (at < body.size()) {
+        ++lineNumber;
+        const size_t end = body.find('\n', at);
+        const std::vector<std::string_view> words = Words(body.substr(at, end - at));
+        at = end + 1;
+        if (lineNumber == kLinesBeforeMoves) {
+            const auto played = words.size() == 2 && words[0] == kPlayed
+                                    ? NumberFrom<int64_t>(words[1])
+                                    : std::nullopt;
+            if (!played) {
+                return RecordProblem{RecordFault::Damaged, lineNumber};
+            }
+            record.playedMilliseconds = *played;
+            continue;
+        }
+        Move move;
+        switch (ReadMove(words, move)) {
+            case LineResult::Read:
+                record.moves.push_back(std::move(move));
+                break;
+            case LineResult::Unknown:
+                return RecordProblem{RecordFault::UnknownMove, lineNumber};
+            case LineResult::Unreadable:
+                return RecordProblem{RecordFault::Damaged, lineNumber};
+        }
+    }
+    if (lineNumber < kLinesBeforeMoves || *moveCount != record.moves.size()) {
+        return RecordProblem{RecordFault::Damaged, 0};
+    }
+    return record;
+}

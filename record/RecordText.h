@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "record/Move.h"
+
+// A saved game: its moves from a new game on, and how long the program was open for it.
+struct GameRecord {
+    int64_t playedMilliseconds = 0;
+    std::vector<Move> moves;
+    bool operator==(const GameRecord&) const = default;
+};
+
+// What can be wrong with the text of a saved game.
+enum class RecordFault {
+    Empty,         // nothing in the file
+    NotARecord,    // the first line is not ours
+    NewerVersion,  // saved by a newer version of the program
+    Truncated,     // the text ends before its last line
+    Damaged,       // a line cannot be read, or the check sum does not match
+    UnknownMove,   // a line names a move this program does not know
+    RefusedMove,   // the rules do not allow a move at the point where it stands
+};
+
+struct RecordProblem {
+    RecordFault fault = RecordFault::Damaged;
+    int line = 0;  // the line it was found on, counted from 1; 0 for the text as a whole
+    bool operator==(const RecordProblem&) const = default;
+};
+
+// The record as text: a version line, the play time, one move a line naming territories, bunnies
+// and buildings by name, and a last line with the number of moves and a check sum of all the
+// lines before it, so that a file cut short or damaged anywhere is known for what it is.
+std::string RecordText(const GameRecord& record);
+
+// The last line of a record whose lines before it are `body`, holding `moves` moves.
+std::string RecordEndLine(std::string_view body, size_t moves);
+
+// Reads a record's text back; a problem when the text is not a whole record of this version.
+// Whether the rules allow its moves is for the replay to tell.
+std::variant<GameRecord, RecordProblem> ReadRecordText(std::string_view text);
+
+// The line of the record's text on which a move stands, counted from 1.
+int LineOfMove(size_t moveIndex);

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "record/RecordText.h"
+
+namespace {
+
+using namespace moves;
+
+// A record holding every kind of move, each kind in its fullest form.
+GameRecord EveryKindOfMove() {
+    HoldParchments parchments;
+    parchments.held[0] = {0, 6, 7, 34};  // Black
+    parchments.held[3] = {37};           // Pink
+    return {
+        .playedMilliseconds = 5025123,
+        .moves = {ChooseBunny{Bunny::Black}, Take{Bunny::Red, {{0, false}, {9, false}, {99, true}}},
+                  GiveBack{Bunny::Pink, 45}, Build{BuildingType::CityLevel3, 11},
+                  Build{BuildingType::Quarry4, 12}, Build{BuildingType::TradingPostCarrot, 13},
+                  Build{BuildingType::CampYellow, 14}, SkyTowerPair{20, 91}, LoneSkyTower{21},
+                  Remove{22}, ChangeTradingPost{13, BuildingType::TradingPostFish}, EndPhase{},
+                  parchments}};
+}
+
+TEST(RecordText, EveryKindOfMoveReadsBackAsWritten) {
+    const GameRecord record = EveryKindOfMove();
+    const std::string text = RecordText(record);
+    const auto read = ReadRecordText(text);
+    ASSERT_TRUE(std::holds_alternative<GameRecord>(read)) << text;
+    EXPECT_EQ(std::get<GameRecord>(read), record);
+}
+
+TEST(RecordText, IsOneMoveALineByNameAfterTheVersion) {
+    const std::string text = RecordText(EveryKindOfMove());
+    const std::string expectedStart =
+        "quendrel-companion-record 1\n"
+        "played-ms 5025123\n"
+        "bunny Black\n"
+        "take Red A1 A10 J10+camp\n"
+        "give-back Pink E6\n"
+        "build city-3 B2\n"
+        "build quarry-4 B3\n"
+        "build carrot-post B4\n"
+        "build camp-yellow B5\n"
+        "sky-towers C1 J2\n"
+        "lone-sky-tower C2\n"
+        "remove C3\n"
+        "change-post B4 fish-post\n"
+        "end-phase\n"
+        "parchments Black 0 6 7 34 Pink 37\n"
+        "end 13 ";
+    EXPECT_EQ(text.substr(0, expectedStart.size()), expectedStart);
+    EXPECT_EQ(text.size(), expectedStart.size() + 9);  // eight hex digits and the line feed
+}
+
+TEST(RecordText, AnEmptyGameReadsBack) {
+    const GameRecord empty;
+    const auto read = ReadRecordText(RecordText(empty));
+    ASSERT_TRUE(std::holds_alternative<GameRecord>(read));
+    EXPECT_EQ(std::get<GameRecord>(read), empty);
+}
+
+RecordFault FaultOf(std::string_view text) {
+    const auto read = ReadRecordText(text);
+    return std::holds_alternative<RecordProblem>(read) ? std::get<RecordProblem>(read).fault
+                                                       : RecordFault(-1);
+}
+
+// A record cut short anywhere, at any byte, is never taken for a shorter game.
+TEST(RecordText, ARecordCutShortAtAnyByteIsRefused) {
+    const std::string text = RecordText(EveryKindOfMove());
+    for (size_t length = 0; length < text.size(); ++length) {
+        const RecordFault fault = FaultOf(text.substr(0, length));
+        EXPECT_TRUE(fault == RecordFault::Empty || fault == RecordFault::Truncated ||
+                    fault == RecordFault::Damaged)
+            << "cut at " << length << ": fault " << static_cast<int>(fault);
+    }
+}
+
+// Any byte changed anywhere, by any single bit or to any other value, is found.
+TEST(RecordText, AnyChangedByteIsFound) {
+    const std::string text = RecordText(EveryKindOfMove());
+    for (size_t at = 0; at < text.size(); ++at) {
+        for (int bit = 0; bit < 8; ++bit) {
+            std::string changed = text;
+            changed[at] = static_cast<char>(changed[at] ^ (1 << bit));
+            EXPECT_TRUE(std::holds_alternative<RecordProblem>(ReadRecordText(changed)))
+                << "byte " << at << " bit " << bit;
+        }
+        for (const char other : {'\0', '\n', ' ', '0', 'A', '\xff'}) {
+            if (other == text[at]) {
+                continue;
+            }
+            std::string changed = text;
+            changed[at] = other;
+            EXPECT_TRUE(std::holds_alternative<RecordProblem>(ReadRecordText(changed)))
+                << "byte " << at << " set to " << static_cast<int>(other);
+        }
+    }
+}
+
+// A record whose check sum is right but which is not one this program can read.
+std::string Sealed(const std::string& lines, size_t moves) {
+    return lines + RecordEndLine(lines, moves);
+}
+
+struct BadRecord {
+    const char* name;
+    std::string text;
+    RecordProblem problem;
+};
+
+void PrintTo(const BadRecord& record, std::ostream* out) {
+    *out << record.name;
+}
+
+class BadRecords : public testing::TestWithParam<BadRecord> {};
+
+TEST_P(BadRecords, AreRefusedWithWhatIsWrongAndWhere) {
+    const auto read = ReadRecordText(GetParam().text);
+    ASSERT_TRUE(std::holds_alternative<RecordProblem>(read));
+    EXPECT_EQ(std::get<RecordProblem>(read), GetParam().problem);
+}
+
+const std::string kStart = "quendrel-companion-record 1\nplayed-ms 10\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadRecords,
+    testing::Values(
+        BadRecord{"empty", "", {RecordFault::Empty, 0}},
+        BadRecord{
+            "another_file", "[GameLogic]\nHighlightFiefOnHover=1\n", {RecordFault::NotARecord, 1}},
+        BadRecord{"binary", std::string("\x89PNG\r\n\x1a\n", 8), {RecordFault::NotARecord, 1}},
+        BadRecord{"newer_version",
+                  Sealed("quendrel-companion-record 2\nplayed-ms 0\nfly-away A1\n", 1),
+                  {RecordFault::NewerVersion, 1}},
+        BadRecord{"version_zero",
+                  Sealed("quendrel-companion-record 0\nplayed-ms 0\n", 0),
+                  {RecordFault::NotARecord, 1}},
+        BadRecord{"unknown_move",
+                  Sealed(kStart + "end-phase\nfly-away A1\n", 2),
+                  {RecordFault::UnknownMove, 4}},
+        BadRecord{"no_end_line", kStart + "end-phase\n", {RecordFault::Truncated, 0}},
+        BadRecord{"no_line_feed_at_the_end",
+                  Sealed(kStart, 0).substr(0, kStart.size() + 14),
+                  {RecordFault::Truncated, 0}},
+        BadRecord{"wrong_move_count", Sealed(kStart + "end-phase\n", 2), {RecordFault::Damaged, 0}},
+        BadRecord{"no_play_time",
+                  Sealed("quendrel-companion-record 1\nend-phase\n", 1),
+                  {RecordFault::Damaged, 2}},
+        BadRecord{
+            "no_such_territory", Sealed(kStart + "remove K1\n", 1), {RecordFault::Damaged, 3}},
+        BadRecord{
+            "lower_case_territory", Sealed(kStart + "remove a1\n", 1), {RecordFault::Damaged, 3}},
+        BadRecord{
+            "no_such_bunny", Sealed(kStart + "take Green A1\n", 1), {RecordFault::Damaged, 3}},
+        BadRecord{
+            "take_without_territory", Sealed(kStart + "take Red\n", 1), {RecordFault::Damaged, 3}},
+        BadRecord{
+            "no_such_building", Sealed(kStart + "build castle A1\n", 1), {RecordFault::Damaged, 3}},
+        BadRecord{
+            "a_word_too_many", Sealed(kStart + "end-phase now\n", 1), {RecordFault::Damaged, 3}},
+        BadRecord{"parchment_before_bunny",
+                  Sealed(kStart + "parchments 3 Red 4\n", 1),
+                  {RecordFault::Damaged, 3}},
+        BadRecord{"negative_play_time",
+                  Sealed("quendrel-companion-record 1\nplayed-ms -5\n", 0),
+                  {RecordFault::Damaged, 2}}),
+    [](const testing::TestParamInfo<BadRecord>& info) { return info.param.name; });
+
+}  // namespace
