@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "record/BackgroundSaver.h"
 #include "record/GameStore.h"
 
 namespace fs = std::filesystem;
@@ -196,6 +197,32 @@ TEST_F(GameStoreTest, WritingReplacesTheFileWholeAndLeavesNothingElse) {
     EXPECT_EQ(Contents(file), "second, longer\n");
     EXPECT_EQ(FilesIn(root), std::vector<fs::path>{file});
     EXPECT_FALSE(WriteFileAtomically(root / "no-such-folder" / "record.txt", "x"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameStoreTest, TheSavingThreadWritesTheNewestRecordAndTellsOfFailures) {
+    {
+        GameStore store(root);
+        BackgroundSaver saver(store);
+        for (int moves = 1; moves <= 30; ++moves) {
+            saver.Save(SmallGame(moves));
+        }
+        saver.Flush();
+        EXPECT_EQ(Contents(store.CurrentFile()), RecordText(SmallGame(30)));
+        saver.Save(SmallGame(31));
+        // Leaving writes what is still waiting.
+    }
+    EXPECT_EQ(Contents(root / "current-game.txt"), RecordText(SmallGame(31)));
+
+    GameStore nowhere{fs::path()};
+    BackgroundSaver saver(nowhere);
+    EXPECT_FALSE(saver.Failed());
+    saver.Save(SmallGame(1));
+    saver.Flush();
+    EXPECT_TRUE(saver.Failed());
 }
 
 }  // namespace
