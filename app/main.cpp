@@ -6,6 +6,7 @@
 #include "common/Settings.h"
 #include "game/MainGameMode.h"
 #include "platform/gtk/GtkUserInterface.h"
+#include "record/GameStore.h"
 #include "render/TerritorySprites.h"
 
 int main() {
@@ -22,7 +23,9 @@ int main() {
     Board board;
     TerritorySprites territorySprites;
     GtkUserInterface ui(window);
-    CMainGameMode mode(board, territorySprites, ui);
+    // The game is saved after every move, so that it survives a crash and can be resumed.
+    GameStore store(GameStore::DefaultFolder());
+    CMainGameMode mode(board, territorySprites, ui, &store);
     mode.Init(window, settings);
     return RunMainLoop(window, mode, settings, ui);
 }

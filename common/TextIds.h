@@ -28,6 +28,16 @@ enum class TextId : int32_t {
     kWonByOpportunist = 167,
     kAnd = 168,
     kFirstParchmentRule = 200,  // the one-line rules of Parchments 0 to 37
+    // The saved game.
+    kResumeQuestion = 300,
+    kResumeDetails = 301,
+    kUnreadableGame = 302,
+    kUnreadableGameMoved = 303,
+    kUnreadableGameNotMoved = 304,
+    kFileEmpty = 305,  // then one text for each kind of fault, in RecordFault order
+    kCannotSave = 312,
+    kUndoHint = 313,
+    kAboutUndo = 314,
 };
 
 // The text `offset` places after `first` in a run of texts.

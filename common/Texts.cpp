@@ -64,3 +64,16 @@ std::wstring LoadText(TextId id) {
 std::wstring IntToText(int32_t value) {
     return std::to_wstring(value);
 }
+
+std::wstring FillText(std::wstring pattern, std::initializer_list<std::wstring> values) {
+    size_t at = 0;
+    for (const std::wstring& value : values) {
+        at = pattern.find(L"%s", at);
+        if (at == std::wstring::npos) {
+            break;
+        }
+        pattern.replace(at, 2, value);
+        at += value.size();
+    }
+    return pattern;
+}

@@ -43,12 +43,26 @@ void CMainGameMode::FinishGame(sf::RenderWindow& window) {
         bunnies[slot] = {state.ScoreOf(BunnyOfSlot(slot)), parchments.totals[slot],
                          parchments.HoldsOpportunist(slot)};
     }
-    const std::optional<GameResult> result = FinishScoring(bunnies, GetTickCount() - startTick);
+    // The Parchments held end the game: the rules add them to the scores, and the game goes to
+    // the finished games.
+    moves::HoldParchments held;
+    for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
+        for (const ParchmentEntry& entry : parchments.entries[slot]) {
+            if (entry.selected) {
+                held.held[slot].push_back(entry.id);
+            }
+        }
+    }
+    const uint32_t playTime = GetTickCount() - startTick;
+    Commit(held);
+    gameFinished = true;
+    if (CanSave() && std::holds_alternative<std::monostate>(savedGame)) {
+        saver->Flush();
+        store->Finish();
+    }
+    const std::optional<GameResult> result = FinishScoring(bunnies, playTime);
     if (!result) {
         return;
-    }
-    for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
-        state.SetScore(BunnyOfSlot(slot), result->finalScores[slot]);
     }
     // The frame being drawn still shows the scores of the last round.
     frameStale = true;

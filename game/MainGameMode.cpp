@@ -1,6 +1,7 @@
 #include "game/MainGameMode.h"
 
 #include <SFML/Window/VideoMode.hpp>
+#include <cmath>
 
 #include "common/ResourceData.h"
 #include "common/TextIds.h"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr unsigned kHeaderTextSize = 20;
 constexpr unsigned kRoundTextSize = 35;
+constexpr unsigned kUndoHintTextSize = 14;
+const sf::Color kUndoHintColour(90, 40, 50);
 constexpr int32_t kSkyTowerLimit = 6;
 constexpr int32_t kCampLimit = 6;
 constexpr int32_t kTradingPostLimit = 2;
@@ -56,8 +59,20 @@ void SetUpText(sf::Text& text, const sf::Font& font, unsigned size, int32_t x, i
 
 }  // namespace
 
-CMainGameMode::CMainGameMode(Board& board, TerritorySprites& territorySprites, IUserInterface& ui)
-    : board(board), territorySprites(territorySprites), ui(ui) {}
+CMainGameMode::CMainGameMode(Board& board, TerritorySprites& territorySprites, IUserInterface& ui,
+                             GameStore* store)
+    : board(board),
+      territorySprites(territorySprites),
+      ui(ui),
+      store(store),
+      saver(store != nullptr ? std::make_unique<BackgroundSaver>(*store) : nullptr) {}
+
+CMainGameMode::~CMainGameMode() {
+    // The play time up to now; the saving thread writes it before it ends.
+    if (!gameFinished && !history.Played().empty()) {
+        SaveGame();
+    }
+}
 
 void CMainGameMode::Init(sf::RenderWindow& window, const Settings& newSettings) {
     settings = newSettings;
@@ -79,6 +94,7 @@ void CMainGameMode::Init(sf::RenderWindow& window, const Settings& newSettings) 
                       settings.ScoreTextY);
         }
         SetUpText(roundText, font, kRoundTextSize, settings.RoundNumberX, settings.RoundNumberY);
+        SetUpUndoHint();
     }
 
     if (LoadPngResource(boardTexture, ResourceId::kBoardPicture)) {
@@ -121,6 +137,23 @@ void CMainGameMode::Init(sf::RenderWindow& window, const Settings& newSettings) 
     }
 
     startTick = GetTickCount();
+    if (store != nullptr) {
+        savedGame = store->LoadUnfinished();
+    }
+}
+
+// Under the Remove bld. button, centred in the gap above Exit.
+void CMainGameMode::SetUpUndoHint() {
+    undoHint.setFont(font);
+    undoHint.setCharacterSize(kUndoHintTextSize);
+    undoHint.setFillColor(kUndoHintColour);
+    undoHint.setString(sf::String(LoadText(TextId::kUndoHint)));
+    const sf::FloatRect bounds = undoHint.getLocalBounds();
+    undoHint.setOrigin(std::round(bounds.left + bounds.width / 2),
+                       std::round(bounds.top + bounds.height / 2));
+    const int32_t gapTop = settings.BtnRemoveAllY + settings.AllBtnHeight;
+    undoHint.setPosition(settings.AllBtnX + settings.AllBtnWidth / 2,
+                         (gapTop + settings.BtnExitY) / 2);
 }
 
 void CMainGameMode::Deinit() {
@@ -133,7 +166,8 @@ void CMainGameMode::DrawBackground(sf::RenderWindow& window) {
 }
 
 bool CMainGameMode::WantsNextFrame() {
-    return gameOverCountdown > 0 || frameStale;
+    const bool saveFailedUntold = saver && saver->Failed() && !toldCannotSave;
+    return gameOverCountdown > 0 || frameStale || saveFailedUntold;
 }
 
 void CMainGameMode::UpdateBuildingLimits() {

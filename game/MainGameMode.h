@@ -6,21 +6,35 @@
 #include <SFML/Graphics/Texture.hpp>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "board/Board.h"
 #include "board/GameState.h"
 #include "common/Settings.h"
 #include "dialogs/UserInterface.h"
 #include "game/IGameMode.h"
+#include "record/BackgroundSaver.h"
+#include "record/GameStore.h"
+#include "record/Move.h"
+#include "record/MoveHistory.h"
 #include "render/ButtonedWindow.h"
 #include "render/SpriteAtlas.h"
 #include "render/TerritorySprites.h"
 
 // The one game mode of the program: it owns everything of one game and mirrors the board. The
-// board and the territory highlights belong to the program and are lent to it.
+// board and the territory highlights belong to the program and are lent to it, and so is the
+// store that keeps the game on disk (none: the game is kept nowhere).
+//
+// Every change of the game is a move (record/Move.h): the input turns clicks, keys and answers
+// into moves, Play carries them out, and the game keeps them in order. Undo plays the moves but
+// the last from a new game; after every move the game is saved, and at start a game left
+// unfinished is offered again.
 class CMainGameMode : public IGameMode, public CButtonedWindow {
   public:
-    CMainGameMode(Board& board, TerritorySprites& territorySprites, IUserInterface& ui);
+    CMainGameMode(Board& board, TerritorySprites& territorySprites, IUserInterface& ui,
+                  GameStore* store = nullptr);
+    // Saves the game with its play time, as it stands, for the next start.
+    ~CMainGameMode() override;
 
     void Init(sf::RenderWindow& window, const Settings& settings) override;
     void Deinit() override;
@@ -36,6 +50,10 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     const GameState& State() const { return state; }
     BuildingType SelectedTool() const { return selectedTool; }
     CellIndex FirstTowerCell() const { return firstTowerCell; }
+    const std::vector<Move>& Moves() const { return history.Played(); }
+    // Starts a new game and plays the moves on it, as undo and resuming do; false when the rules
+    // refuse one of them, which is then left out with all that follow.
+    bool Restart(const std::vector<Move>& moves);
 
   private:
     // Input (MainGameModeInput.cpp).
@@ -44,7 +62,7 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     void OnConstructionClick(CellIndex cell);
     void ChangeTradingPost(CellIndex cell);
     void EnterCoordinates(wchar_t letter);
-    void ToggleAndRecount(CellIndex cell, BunnyColor bunny, bool byClick);
+    void ClickTerritory(CellIndex cell);
     void RunButtonCommand(ButtonId id);
     void ChooseTool(ButtonId buttonId);
     void TakeTool(BuildingType tool, ButtonId buttonId);
@@ -55,6 +73,20 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     // Phases (PhaseFlow.cpp).
     bool ConfirmEndPhase();
     void SetButtonsForPhase();
+    void AfterPhaseEnded();
+
+    // The game as a list of moves (GameRecord.cpp).
+    bool Play(const Move& move);
+    // Plays a move the player made, keeps it and saves the game.
+    void Commit(const Move& move);
+    void Undo();
+    void Redo();
+    void SaveGame();
+    GameRecord Record() const;
+    // At the first frame: offers the game left unfinished, or says why it cannot be offered.
+    void OfferSavedGame(sf::RenderWindow& window);
+    void TellIfCannotSave();
+    bool CanSave() const;
 
     // Game end (GameEnd.cpp).
     void EndOfGameTick(sf::RenderWindow& window);
@@ -64,6 +96,7 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     void DrawPointerPicture(sf::RenderWindow& window, sf::Vector2i pointer, CellIndex hovered);
     void DrawHeaderNumbers(sf::RenderWindow& window);
     void DrawRoundAndPhase(sf::RenderWindow& window);
+    void SetUpUndoHint();
 
     Board& board;
     TerritorySprites& territorySprites;
@@ -86,4 +119,16 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     CellIndex firstTowerCell = kNoCell;
     // FinishGame changed the scores after they were drawn: the frame shown with them is stale.
     bool frameStale = false;
+
+    GameStore* store;
+    std::unique_ptr<BackgroundSaver> saver;
+    MoveHistory history;
+    // The final message has been shown: the game is over for good and no longer saved.
+    bool gameFinished = false;
+    // What the store held at start, offered at the first frame.
+    std::variant<std::monostate, GameRecord, UnreadableRecord> savedGame;
+    // The game must not be written: the file of an earlier game could not be moved aside.
+    bool savingOff = false;
+    bool toldCannotSave = false;
+    sf::Text undoHint;
 };

@@ -26,7 +26,12 @@ void CMainGameMode::Draw(sf::RenderWindow& window) {
     DrawPointerPicture(window, pointer, hovered);
     DrawHeaderNumbers(window);
     DrawRoundAndPhase(window);
+    if (!gameFinished) {
+        window.draw(undoHint);
+    }
     EndOfGameTick(window);
+    OfferSavedGame(window);
+    TellIfCannotSave();
 }
 
 // What follows the pointer: the active bunny's spot over the board while exploring, and the

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "board/BoardLayout.h"
 #include "board/PlacementRules.h"
 #include "common/TextIds.h"
@@ -59,9 +61,27 @@ bool ToolBelongsTo(ButtonId buttonId, BuildingType tool) {
     }
 }
 
+BunnyColor BunnyOfButton(ButtonId id) {
+    const auto at = std::find(kBunnyButtons.begin(), kBunnyButtons.end(), id);
+    return BunnyOfSlot(static_cast<BunnySlot>(at - kBunnyButtons.begin()));
+}
+
+bool IsUndoKey(const sf::Event::KeyEvent& key) {
+    return key.control && !key.shift && key.code == sf::Keyboard::Z;
+}
+
+bool IsRedoKey(const sf::Event::KeyEvent& key) {
+    return key.control && ((!key.shift && key.code == sf::Keyboard::Y) ||
+                           (key.shift && key.code == sf::Keyboard::Z));
+}
+
 }  // namespace
 
 GameModeId CMainGameMode::HandleEvent(const sf::Event& event, sf::RenderWindow&) {
+    // Nothing is played before the game left from before has been offered.
+    if (!std::holds_alternative<std::monostate>(savedGame)) {
+        return GameMode::kMainMode;
+    }
     switch (event.type) {
         case sf::Event::MouseButtonPressed:
             if (event.mouseButton.button == sf::Mouse::Left) {
@@ -72,6 +92,10 @@ GameModeId CMainGameMode::HandleEvent(const sf::Event& event, sf::RenderWindow&)
             if (event.key.code == sf::Keyboard::Escape && state.phase == GamePhase::Construction) {
                 CancelWaitingTower();
                 ResetTool();
+            } else if (IsUndoKey(event.key)) {
+                Undo();
+            } else if (IsRedoKey(event.key)) {
+                Redo();
             }
             break;
         case sf::Event::TextEntered: {
@@ -111,7 +135,7 @@ GameModeId CMainGameMode::OnLeftClick(int32_t x, int32_t y) {
 void CMainGameMode::OnTerritoryClick(CellIndex cell) {
     switch (state.phase) {
         case GamePhase::Exploration:
-            ToggleAndRecount(cell, state.activeBunny, true);
+            ClickTerritory(cell);
             break;
         case GamePhase::Construction:
             if (selectedTool == BuildingType::None) {
@@ -129,14 +153,27 @@ void CMainGameMode::OnConstructionClick(CellIndex cell) {
     if (!CanPlaceBuilding(board, cell, selectedTool, state.round, firstTowerCell)) {
         return;
     }
-    ApplyConstructionTool(board, state, cell, selectedTool, firstTowerCell,
-                          [this] { UpdateBuildingLimits(); });
-    // The first tower of a pair keeps the tool in hand for its partner.
-    if (selectedTool == BuildingType::SkyTower && firstTowerCell == kNoCell) {
-        firstTowerCell = cell;
-    } else {
-        ResetTool();
+    switch (selectedTool) {
+        case BuildingType::SkyTower:
+            if (!IsCell(firstTowerCell)) {
+                // The first tower of a pair stands alone until its partner comes, and keeps the
+                // tool in hand for it.
+                ApplyConstructionTool(board, state, cell, selectedTool, kNoCell,
+                                      [this] { UpdateBuildingLimits(); });
+                firstTowerCell = cell;
+                return;
+            }
+            CancelPendingSkyTower(board, state, firstTowerCell);
+            Commit(moves::SkyTowerPair{firstTowerCell, cell});
+            break;
+        case BuildingType::RemoveTool:
+            Commit(moves::Remove{cell});
+            break;
+        default:
+            Commit(moves::Build{selectedTool, cell});
+            break;
     }
+    ResetTool();
 }
 
 void CMainGameMode::ChangeTradingPost(CellIndex cell) {
@@ -147,8 +184,8 @@ void CMainGameMode::ChangeTradingPost(CellIndex cell) {
     CAddTrPostDlg dialog;
     dialog.adding = false;
     dialog.selection = TradingPostChoice(post);
-    if (dialog.DoModal(ui) == kIdOk) {
-        board[cell].building = dialog.GetResult();
+    if (dialog.DoModal(ui) == kIdOk && dialog.GetResult() != post) {
+        Commit(moves::ChangeTradingPost{cell, dialog.GetResult()});
     }
 }
 
@@ -165,35 +202,46 @@ void CMainGameMode::EnterCoordinates(wchar_t letter) {
     if (bunny == Bunny::None) {
         return;
     }
+    // Each territory that is free, or whose camp the user lets go, in the order typed; one typed
+    // twice is taken once, and its camp asked about once.
+    moves::Take take{bunny, {}};
     for (CellIndex cell : dialog.ChosenCells()) {
-        ToggleAndRecount(cell, bunny, false);
+        const auto listed = [cell](const moves::TakenTerritory& t) { return t.cell == cell; };
+        if (!IsCell(cell) || board[cell].owner != Bunny::None ||
+            std::any_of(take.territories.begin(), take.territories.end(), listed)) {
+            continue;
+        }
+        const bool camp = TogglingRemovesCamp(board, cell, bunny);
+        if (!camp || UserConfirmsCampRemoval(ui)) {
+            take.territories.push_back({cell, camp});
+        }
+    }
+    if (!take.territories.empty()) {
+        Commit(take);
     }
 }
 
-// A camp that stands in the way goes only when the user says Yes. Taking a territory can remove
-// a camp, so the camp button is recounted as well.
-void CMainGameMode::ToggleAndRecount(CellIndex cell, BunnyColor bunny, bool byClick) {
-    const CampRemoval campRemoval =
-        TogglingRemovesCamp(board, cell, bunny) && UserConfirmsCampRemoval(ui)
-            ? CampRemoval::Confirmed
-            : CampRemoval::Declined;
-    ToggleTerritory(board, state, cell, bunny, byClick, campRemoval);
-    UpdateBuildingLimits();
+// A click takes a free territory for the active bunny, with the user's leave where a camp stands
+// on it, or gives back one the bunny took in this round.
+void CMainGameMode::ClickTerritory(CellIndex cell) {
+    const BunnyColor bunny = state.activeBunny;
+    if (board[cell].owner == bunny) {
+        Commit(moves::GiveBack{bunny, cell});
+        return;
+    }
+    const bool camp = TogglingRemovesCamp(board, cell, bunny);
+    if (!camp || UserConfirmsCampRemoval(ui)) {
+        Commit(moves::Take{bunny, {{cell, camp}}});
+    }
 }
 
 void CMainGameMode::RunButtonCommand(ButtonId id) {
     switch (id) {
         case BtnBlackBunny:
-            state.activeBunny = Bunny::Black;
-            break;
         case BtnRedBunny:
-            state.activeBunny = Bunny::Red;
-            break;
         case BtnYellowBunny:
-            state.activeBunny = Bunny::Yellow;
-            break;
         case BtnPinkBunny:
-            state.activeBunny = Bunny::Pink;
+            Commit(moves::ChooseBunny{BunnyOfButton(id)});
             break;
         case BtnEndPhase:
             if (ConfirmEndPhase()) {

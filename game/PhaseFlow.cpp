@@ -1,3 +1,4 @@
+#include "board/PlacementRules.h"
 #include "common/TextIds.h"
 #include "common/Texts.h"
 #include "dialogs/Questions.h"
@@ -23,7 +24,17 @@ bool CMainGameMode::ConfirmEndPhase() {
     if (!UserAnswersYes(ui, EndPhaseQuestion(state), MessageButtons::YesNo)) {
         return false;
     }
-    state.EndPhase(board);
+    // A first sky tower still waiting for its partner stays on the board alone.
+    if (IsCell(firstTowerCell)) {
+        CancelPendingSkyTower(board, state, firstTowerCell);
+        Commit(moves::LoneSkyTower{firstTowerCell});
+        firstTowerCell = kNoCell;
+    }
+    Commit(moves::EndPhase{});
+    return true;
+}
+
+void CMainGameMode::AfterPhaseEnded() {
     SetButtonsForPhase();
     // A bunny without a territory when the first round was scored sits out the rest of the game.
     if (state.round == 2 && state.phase == GamePhase::Exploration) {
@@ -33,7 +44,6 @@ bool CMainGameMode::ConfirmEndPhase() {
             }
         }
     }
-    return true;
 }
 
 void CMainGameMode::SetButtonsForPhase() {

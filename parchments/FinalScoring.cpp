@@ -16,15 +16,6 @@ void SortRanking(std::vector<FinalEntry>& ranking) {
                      [](const FinalEntry& a, const FinalEntry& b) { return a.total > b.total; });
 }
 
-// The pattern with its "%s" replaced by `value`.
-std::wstring FormatText(std::wstring pattern, const std::wstring& value) {
-    const size_t at = pattern.find(L"%s");
-    if (at != std::wstring::npos) {
-        pattern.replace(at, 2, value);
-    }
-    return pattern;
-}
-
 // The winner's name, all names tied for first place joined by "and", or the winner's name with
 // a note that the Opportunist decided it.
 std::wstring WinnerPart(const std::vector<FinalEntry>& ranking, BunnyColor leaderBefore) {
@@ -99,6 +90,6 @@ std::optional<GameResult> FinishScoring(const std::array<BunnyFinish, kBunnyCoun
     for (const FinalEntry& row : ranking) {
         result.finalScores[SlotOfBunny(row.bunny)] = row.total;
     }
-    result.message += L"\n" + FormatText(LoadText(TextId::kWinner), WinnerPart(ranking, leader));
+    result.message += L"\n" + FillText(LoadText(TextId::kWinner), {WinnerPart(ranking, leader)});
     return result;
 }

@@ -204,7 +204,7 @@ fs::path GameStore::FinishedFolder() const {
 }
 
 std::variant<std::monostate, GameRecord, UnreadableRecord> GameStore::LoadUnfinished() {
-    if (!Usable()) {
+    if (!CanKeepGames()) {
         return std::monostate();
     }
     const std::optional<std::string> text = ReadWholeFile(CurrentFile());
@@ -224,15 +224,15 @@ std::variant<std::monostate, GameRecord, UnreadableRecord> GameStore::LoadUnfini
 }
 
 bool GameStore::Save(const GameRecord& record) {
-    return Usable() && WriteFileAtomically(CurrentFile(), RecordText(record));
+    return CanKeepGames() && WriteFileAtomically(CurrentFile(), RecordText(record));
 }
 
 std::optional<fs::path> GameStore::PutAside(const std::string& kind) {
-    return Usable() ? MoveKeeping(CurrentFile(), AsideFolder(), kind) : std::nullopt;
+    return CanKeepGames() ? MoveKeeping(CurrentFile(), AsideFolder(), kind) : std::nullopt;
 }
 
 bool GameStore::Finish() {
-    if (!Usable() || !MoveKeeping(CurrentFile(), FinishedFolder(), kFinishedKind)) {
+    if (!CanKeepGames() || !MoveKeeping(CurrentFile(), FinishedFolder(), kFinishedKind)) {
         return false;
     }
     KeepNewestFinished(FinishedFolder());

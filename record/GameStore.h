@@ -29,6 +29,8 @@ class GameStore {
     GameStore& operator=(const GameStore&) = delete;
 
     const std::filesystem::path& Folder() const { return folder; }
+    // False when the folder could not be made or another program keeps its game there.
+    bool CanKeepGames() const { return lockFile >= 0; }
     std::filesystem::path CurrentFile() const;
     std::filesystem::path AsideFolder() const;
     std::filesystem::path FinishedFolder() const;
@@ -48,8 +50,6 @@ class GameStore {
     bool Finish();
 
   private:
-    bool Usable() const { return lockFile >= 0; }
-
     std::filesystem::path folder;
     int lockFile = -1;
 };

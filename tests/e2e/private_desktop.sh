@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Runs a command on a desktop of its own: a private virtual X server with a window manager, a
-# private D-Bus session (with its accessibility bus) and runtime folder. Tests that type, click
+# private D-Bus session (with its accessibility bus) and runtime folder, and a fresh home folder,
+# so that the program keeps its saved games there and never in the user's. Tests that type, click
 # and read dialogs through the accessibility tree can then run beside each other.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 runtime=$(mktemp -d)
-trap 'rm -rf "$runtime"' EXIT
+home=$(mktemp -d)
+trap 'rm -rf "$runtime" "$home"' EXIT
 chmod 700 "$runtime"
-export XDG_RUNTIME_DIR=$runtime
+export XDG_RUNTIME_DIR=$runtime HOME=$home XDG_STATE_HOME=$home/.local/state
 unset DISPLAY NO_AT_BRIDGE
 dbus-run-session -- "$root/tools/with-display.sh" "$@"
