@@ -17,10 +17,9 @@ namespace {
 // them again; each Construction builds cities and removes them; four rounds, the phases ended
 // evenly through the game.
 std::vector<Move> LongGame(size_t count) {
-    const Settings settings;
     Board board;
     GameState state;
-    StartNewGame(board, state, settings);
+    StartNewGame(board, state);
     std::vector<Move> played;
     const auto play = [&](const Move& move) {
         if (played.size() < count && PlayMove(board, state, move)) {
@@ -67,13 +66,12 @@ GameRecord LongRecord(size_t count) {
 
 // Resuming a long game: its text read and every move played from a new game.
 void ResumeLongGame(benchmark::State& run) {
-    const Settings settings;
     const std::string text = RecordText(LongRecord(static_cast<size_t>(run.range(0))));
     Board board;
     GameState state;
     for (auto _ : run) {
         const auto read = ReadRecordText(text);
-        const auto refused = Replay(board, state, settings, std::get<GameRecord>(read).moves);
+        const auto refused = Replay(board, state, std::get<GameRecord>(read).moves);
         benchmark::DoNotOptimize(refused);
     }
 }

@@ -45,7 +45,7 @@ void CMainGameMode::Commit(const Move& move) {
 }
 
 bool CMainGameMode::Restart(const std::vector<Move>& moves) {
-    StartNewGame(board, state, settings);
+    StartNewGame(board, state);
     for (ButtonId id : kBunnyButtons) {
         SetButtonEnabled(id, true);
         SetButtonActive(id, true);
@@ -139,7 +139,7 @@ void CMainGameMode::OfferSavedGame(sf::RenderWindow& window) {
         }
         Board replayed;
         GameState replayedState;
-        if (const auto refused = Replay(replayed, replayedState, settings, record.moves)) {
+        if (const auto refused = Replay(replayed, replayedState, record.moves)) {
             problem = RecordProblem{RecordFault::RefusedMove, LineOfMove(*refused)};
             movedTo = store->PutAside("unreadable");
         } else {

@@ -15,7 +15,7 @@ struct Game {
     Board board;
     GameState state;
 
-    explicit Game(const Settings& settings) { StartNewGame(board, state, settings); }
+    Game() { StartNewGame(board, state); }
 
     bool operator==(const Game& other) const {
         return board.cells == other.board.cells && state == other.state;
@@ -23,13 +23,13 @@ struct Game {
 };
 
 // The game a record gives, read back from its text.
-std::unique_ptr<Game> FromText(const std::vector<Move>& played, const Settings& settings) {
+std::unique_ptr<Game> FromText(const std::vector<Move>& played) {
     const auto read = ReadRecordText(RecordText({.playedMilliseconds = 1, .moves = played}));
     EXPECT_TRUE(std::holds_alternative<GameRecord>(read));
-    auto game = std::make_unique<Game>(settings);
+    auto game = std::make_unique<Game>();
     if (const GameRecord* record = std::get_if<GameRecord>(&read)) {
         EXPECT_EQ(record->moves, played);
-        EXPECT_EQ(Replay(game->board, game->state, settings, record->moves), std::nullopt);
+        EXPECT_EQ(Replay(game->board, game->state, record->moves), std::nullopt);
     }
     return game;
 }
@@ -42,11 +42,11 @@ struct PlayedGame {
 };
 
 // Plays a whole game of random moves to its end, keeping the game after every move.
-PlayedGame PlayRandomGame(unsigned seed, const Settings& settings) {
+PlayedGame PlayRandomGame(unsigned seed) {
     RandomMoves player(seed);
     PlayedGame played;
-    Game live(settings);
-    played.after.push_back(std::make_unique<Game>(settings));
+    Game live;
+    played.after.push_back(std::make_unique<Game>());
     while (!EndsTheGame(played.moves)) {
         const Move move = player.Next(live.board, live.state);
         if (!PlayMove(live.board, live.state, move)) {
@@ -54,7 +54,7 @@ PlayedGame PlayRandomGame(unsigned seed, const Settings& settings) {
             continue;
         }
         played.moves.push_back(move);
-        auto copy = std::make_unique<Game>(settings);
+        auto copy = std::make_unique<Game>();
         copy->board.cells = live.board.cells;
         copy->state = live.state;
         played.after.push_back(std::move(copy));
@@ -66,14 +66,13 @@ constexpr unsigned kSeeds[] = {1, 2, 3, 20261217};
 
 // After every move, the record so far, written out and read back, replays to the same game.
 TEST(Replay, EveryRandomGameReplaysFromItsRecordAfterEveryMove) {
-    const Settings settings;
     for (unsigned seed : kSeeds) {
-        const PlayedGame game = PlayRandomGame(seed, settings);
+        const PlayedGame game = PlayRandomGame(seed);
         ASSERT_GT(game.moves.size(), 50u);
         ASSERT_GT(game.refused, 0);
         for (size_t n = 0; n <= game.moves.size(); ++n) {
             const std::vector<Move> prefix(game.moves.begin(), game.moves.begin() + n);
-            ASSERT_TRUE(*FromText(prefix, settings) == *game.after[n])
+            ASSERT_TRUE(*FromText(prefix) == *game.after[n])
                 << "seed " << seed << ", after " << n << " moves";
         }
         // The game is over, its scores final.
@@ -84,17 +83,16 @@ TEST(Replay, EveryRandomGameReplaysFromItsRecordAfterEveryMove) {
 // Undo as far back as the first move gives each earlier game in turn and at last a new game;
 // making the moves again gives the game back.
 TEST(Replay, UndoAllTheWayThenRedoAllTheWay) {
-    const Settings settings;
-    const PlayedGame game = PlayRandomGame(7, settings);
+    const PlayedGame game = PlayRandomGame(7);
     MoveHistory history(game.moves);
-    Game undone(settings);
+    Game undone;
     for (size_t n = game.moves.size(); n > 0; --n) {
         ASSERT_TRUE(history.Undo());
-        ASSERT_EQ(Replay(undone.board, undone.state, settings, history.Played()), std::nullopt);
+        ASSERT_EQ(Replay(undone.board, undone.state, history.Played()), std::nullopt);
         ASSERT_TRUE(undone == *game.after[n - 1]) << "after undoing to " << n - 1 << " moves";
     }
     EXPECT_FALSE(history.Undo());
-    EXPECT_TRUE(undone == Game(settings));
+    EXPECT_TRUE(undone == Game());
     for (size_t n = 1; n <= game.moves.size(); ++n) {
         const std::optional<Move> redo = history.NextRedo();
         ASSERT_TRUE(redo);
@@ -109,16 +107,15 @@ TEST(Replay, UndoAllTheWayThenRedoAllTheWay) {
 // Take back k moves, make k again; take back some and make a different move instead: the
 // record then holds the new move and no longer the ones taken back, and replays to the game.
 TEST(Replay, UndoThenADifferentMoveDropsWhatWasTakenBack) {
-    const Settings settings;
-    const PlayedGame game = PlayRandomGame(11, settings);
+    const PlayedGame game = PlayRandomGame(11);
     RandomMoves player(99);
     for (size_t k : {1u, 2u, 5u, 17u}) {
         MoveHistory history(game.moves);
         for (size_t i = 0; i < k; ++i) {
             history.Undo();
         }
-        Game live(settings);
-        ASSERT_EQ(Replay(live.board, live.state, settings, history.Played()), std::nullopt);
+        Game live;
+        ASSERT_EQ(Replay(live.board, live.state, history.Played()), std::nullopt);
         const std::optional<Move> takenBack = history.NextRedo();
         Move different = player.Next(live.board, live.state);
         while (different == *takenBack || !PlayMove(live.board, live.state, different)) {
@@ -128,14 +125,13 @@ TEST(Replay, UndoThenADifferentMoveDropsWhatWasTakenBack) {
         EXPECT_FALSE(history.CanRedo());
         ASSERT_EQ(history.Played().size(), game.moves.size() - k + 1);
         EXPECT_EQ(history.Played().back(), different);
-        EXPECT_TRUE(*FromText(history.Played(), settings) == live) << "k " << k;
+        EXPECT_TRUE(*FromText(history.Played()) == live) << "k " << k;
     }
 }
 
 // A record whose moves the rules do not allow where they stand is refused at the first of them.
 TEST(Replay, StopsAtTheFirstMoveTheRulesRefuse) {
     using namespace moves;
-    const Settings settings;
     const Take takeA1{Bunny::Red, {{0, false}}};
     struct Case {
         std::vector<Move> moves;
@@ -166,9 +162,8 @@ TEST(Replay, StopsAtTheFirstMoveTheRulesRefuse) {
          9},  // nothing after the end
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
-        Game game(settings);
-        EXPECT_EQ(Replay(game.board, game.state, settings, cases[i].moves), cases[i].refused)
-            << "case " << i;
+        Game game;
+        EXPECT_EQ(Replay(game.board, game.state, cases[i].moves), cases[i].refused) << "case " << i;
     }
 }
 
