@@ -25,12 +25,15 @@ void CMainGameMode::EndOfGameTick(sf::RenderWindow& window) {
     gameOverCountdown = 0;
 }
 
-void CMainGameMode::FinishGame(sf::RenderWindow& window) {
-    // Only the Exit button stays usable.
+void CMainGameMode::KeepOnlyExitUsable() {
     SetButtonEnabled(ButtonId::BtnEndPhase, false);
     for (ButtonId id : kBuildingButtons) {
         SetButtonEnabled(id, false);
     }
+}
+
+void CMainGameMode::FinishGame(sf::RenderWindow& window) {
+    KeepOnlyExitUsable();
 
     CParchmentsDlg parchments(board, state, settings.UsePromotionalCards);
     parchments.DoModal(ui);

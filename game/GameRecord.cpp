@@ -32,6 +32,8 @@ bool CMainGameMode::Play(const Move& move) {
     UpdateBuildingLimits();
     if (std::holds_alternative<moves::EndPhase>(move)) {
         AfterPhaseEnded();
+    } else if (std::holds_alternative<moves::HoldParchments>(move)) {
+        KeepOnlyExitUsable();
     }
     return true;
 }

@@ -91,6 +91,8 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     // Game end (GameEnd.cpp).
     void EndOfGameTick(sf::RenderWindow& window);
     void FinishGame(sf::RenderWindow& window);
+    // The game is over: only the Exit button stays usable.
+    void KeepOnlyExitUsable();
 
     // Frame parts (MainGameModeDraw.cpp).
     void DrawPointerPicture(sf::RenderWindow& window, sf::Vector2i pointer, CellIndex hovered);

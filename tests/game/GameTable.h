@@ -21,8 +21,8 @@ inline std::ostream& operator<<(std::ostream& out, ButtonId id) {
 // questions and dialogs it opens are answered by the scripted user interface.
 class GameTable {
   public:
-    explicit GameTable(const Settings& settings = Settings())
-        : settings(settings), mode(board, territorySprites, ui) {
+    explicit GameTable(const Settings& settings = Settings(), GameStore* store = nullptr)
+        : settings(settings), mode(board, territorySprites, ui, store) {
         mode.Init(window, settings);
     }
 
@@ -51,10 +51,10 @@ class GameTable {
         mode.HandleEvent(event, window);
     }
 
-    void Press(sf::Keyboard::Key key) {
+    void Press(sf::Keyboard::Key key, bool control = false, bool shift = false) {
         sf::Event event;
         event.type = sf::Event::KeyPressed;
-        event.key = {key, false, false, false, false};
+        event.key = {key, false, control, shift, false};
         mode.HandleEvent(event, window);
     }
 

@@ -1,0 +1,373 @@
+// The game as a record of moves, through the game mode: replaying the moves gives the game that
+// was played, undo and redo, and the game saved and offered again at start.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <sstream>
+
+#include "game/GameTable.h"
+#include "monkey/RandomUserInterface.h"
+#include "record/MoveRules.h"
+#include "record/Replay.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::array<ButtonId, 12> kAllButtons = {
+    BtnBlackBunny, BtnRedBunny, BtnYellowBunny, BtnPinkBunny, BtnEndPhase,  BtnAddCity,
+    BtnAddFarm,    BtnAddPost,  BtnAddSkyTower, BtnAddCamp,   BtnRemoveAll, BtnExit};
+
+// What two games must share to be the same game: the board, the game state and every button.
+std::string Difference(const Board& board, const CMainGameMode& mode, const Board& otherBoard,
+                       const CMainGameMode& other) {
+    for (CellIndex cell = 0; cell < kCellCount; ++cell) {
+        if (!(board[cell] == otherBoard[cell])) {
+            return "territory " + std::to_string(cell);
+        }
+    }
+    if (!(mode.State() == other.State())) {
+        return "game state";
+    }
+    for (ButtonId id : kAllButtons) {
+        if (mode.IsButtonEnabled(id) != other.IsButtonEnabled(id) ||
+            mode.IsButtonActive(id) != other.IsButtonActive(id)) {
+            return "button " + std::to_string(id);
+        }
+    }
+    return "";
+}
+
+// A game played by a random player, as the monkey does: clicks on the board and the buttons,
+// letters, Escape, and now and then undo and redo; questions and dialogs answered at random.
+struct RandomTable {
+    explicit RandomTable(IUserInterface& ui) : mode(board, territorySprites, ui) {
+        mode.Init(window, settings);
+    }
+
+    void Frame() {
+        mode.DrawBackground(window);
+        mode.Draw(window);
+    }
+
+    Settings settings;
+    Board board;
+    TerritorySprites territorySprites;
+    sf::RenderWindow window;
+    CMainGameMode mode;
+};
+
+sf::Event RandomEvent(std::mt19937& random, const Settings& s) {
+    const auto pick = [&](int count) { return static_cast<int>(random() % count); };
+    sf::Event event{};
+    const int kind = pick(100);
+    if (kind < 12) {
+        event.type = sf::Event::KeyPressed;
+        const bool redo = pick(3) == 0;
+        const bool shift = redo && pick(2) == 0;
+        event.key = {shift || !redo ? sf::Keyboard::Z : sf::Keyboard::Y, false, true, shift, false};
+    } else if (kind < 16) {
+        event.type = sf::Event::KeyPressed;
+        event.key.code = sf::Keyboard::Escape;
+    } else if (kind < 24) {
+        event.type = sf::Event::TextEntered;
+        event.text.unicode = U'a' + pick(10);
+    } else {
+        event.type = sf::Event::MouseButtonPressed;
+        event.mouseButton.button = sf::Mouse::Left;
+        if (kind < 60) {
+            event.mouseButton.x = s.FieldXOffset + pick(s.FieldRight - s.FieldXOffset);
+            event.mouseButton.y = s.FieldYOffset + pick(s.FieldBottom - s.FieldYOffset);
+        } else if (kind < 70) {
+            const int32_t headerX[] = {s.BlackBunnyInfoX, s.RedBunnyInfoX, s.YellowBunnyInfoX,
+                                       s.PinkBunnyInfoX};
+            event.mouseButton.x = headerX[pick(4)] + 10;
+            event.mouseButton.y = s.BunnyInfoY + s.BunnyInfoHeight / 2;
+        } else {
+            const int32_t stripY[] = {s.BtnEndPhaseY, s.BtnAddCityY,     s.BtnAddFarmY,
+                                      s.BtnAddPostY,  s.BtnAddSkyTowerY, s.BtnAddCampY,
+                                      s.BtnRemoveAllY};
+            // End phase less often than the building buttons.
+            const int button = pick(10) == 0 ? 0 : 1 + pick(6);
+            event.mouseButton.x = s.AllBtnX + s.AllBtnWidth / 2;
+            event.mouseButton.y = stripY[button] + s.AllBtnHeight / 2;
+        }
+    }
+    return event;
+}
+
+// After every event that changed the record, a new game given the record's moves is the game
+// being played: the board, the state and every button (compared while no tool is in hand, since
+// the tool in hand is not part of the game).
+TEST(GameRecord, ReplayingTheMovesGivesTheGameAfterEveryMove) {
+    std::mt19937 random(4242);
+    RandomUserInterface randomUser(random);
+    ScriptedUserInterface noQuestions;
+    int comparisons = 0;
+    int undos = 0;
+    for (int game = 0; game < 3; ++game) {
+        auto live = std::make_unique<RandomTable>(randomUser);
+        Board replayBoard;
+        TerritorySprites replaySprites;
+        sf::RenderWindow replayWindow;
+        CMainGameMode replay(replayBoard, replaySprites, noQuestions);
+        replay.Init(replayWindow, Settings());
+
+        std::vector<Move> before;
+        for (int event = 0; event < 6000; ++event) {
+            const sf::Event next = RandomEvent(random, live->settings);
+            live->mode.HandleEvent(next, live->window);
+            if (live->mode.State().phase == GamePhase::GameOver) {
+                live->Frame();
+            }
+            const std::vector<Move>& moves = live->mode.Moves();
+            if (EndsTheGame(before)) {
+                break;  // the game is over for good: nothing more is kept
+            }
+            undos += moves.size() < before.size();
+            if (moves == before) {
+                continue;
+            }
+            before = moves;
+            if (live->mode.SelectedTool() != BuildingType::None) {
+                continue;
+            }
+            ASSERT_TRUE(replay.Restart(moves)) << "game " << game << ", event " << event;
+            ASSERT_EQ(Difference(live->board, live->mode, replayBoard, replay), "")
+                << "game " << game << ", event " << event << ", " << moves.size() << " moves";
+            ++comparisons;
+        }
+    }
+    EXPECT_GT(comparisons, 300);
+    EXPECT_GT(undos, 20);
+    EXPECT_GT(randomUser.gameOverMessages, 0);
+}
+
+std::string Contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A game with a home of its own, where it is saved.
+class SavedGame : public testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/quendrel-saved-XXXXXX";
+        folder = mkdtemp(pattern);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // The record in the folder, as the game left it.
+    GameRecord SavedRecord() {
+        const auto read = ReadRecordText(Contents(folder / "current-game.txt"));
+        EXPECT_TRUE(std::holds_alternative<GameRecord>(read));
+        return std::holds_alternative<GameRecord>(read) ? std::get<GameRecord>(read) : GameRecord();
+    }
+
+    fs::path folder;
+};
+
+// Red takes A1, A2 and B5 and ends round 1, whose scoring gives Red nothing but Fiefs; Yellow
+// is greyed from round 2 on.
+void PlayIntoRoundTwo(GameTable& table) {
+    for (CellIndex cell : {0, 1, 14}) {
+        table.ClickCell(cell);
+    }
+    table.ClickButton(BtnBlackBunny);
+    table.ClickCell(40);
+    table.EndPhase();
+    table.EndPhase();
+}
+
+TEST_F(SavedGame, UndoTakesBackAnEndedRoundAndRedoMakesItAgain) {
+    GameStore store(folder);
+    GameTable table(Settings(), &store);
+    PlayIntoRoundTwo(table);
+    table.ClickCell(2);
+    ASSERT_EQ(table.State().round, 2);
+    ASSERT_EQ(table.mode.Moves().size(), 8u);
+    ASSERT_FALSE(table.mode.IsButtonEnabled(BtnYellowBunny));
+
+    table.Press(sf::Keyboard::Z, true);  // A3 given back
+    EXPECT_EQ(table.board[2].owner, Bunny::None);
+    table.Press(sf::Keyboard::Z, true);  // the end of round 1
+    EXPECT_EQ(table.State().round, 1);
+    EXPECT_EQ(table.State().phase, GamePhase::Construction);
+    EXPECT_TRUE(table.mode.IsButtonEnabled(BtnYellowBunny));
+    EXPECT_TRUE(table.mode.IsButtonEnabled(BtnAddCity));
+    EXPECT_EQ(table.mode.Moves().size(), 6u);
+
+    table.Press(sf::Keyboard::Z, true, true);  // Ctrl+Shift+Z makes it again
+    EXPECT_EQ(table.State().round, 2);
+    EXPECT_FALSE(table.mode.IsButtonEnabled(BtnYellowBunny));
+    table.Press(sf::Keyboard::Y, true);
+    EXPECT_EQ(table.board[2].owner, Bunny::Black);
+    table.Press(sf::Keyboard::Y, true);  // nothing more to make again
+    EXPECT_EQ(table.mode.Moves().size(), 8u);
+
+    // A new move after an undo drops what was taken back.
+    table.Press(sf::Keyboard::Z, true);
+    table.ClickCell(3);
+    table.Press(sf::Keyboard::Y, true);
+    EXPECT_EQ(table.board[2].owner, Bunny::None);
+    EXPECT_EQ(table.board[3].owner, Bunny::Black);
+
+    // Undo all the way gives a new game.
+    for (int i = 0; i < 20; ++i) {
+        table.Press(sf::Keyboard::Z, true);
+    }
+    EXPECT_TRUE(table.mode.Moves().empty());
+    Board fresh;
+    GameState freshState;
+    StartNewGame(fresh, freshState);
+    EXPECT_EQ(table.board.cells, fresh.cells);
+    EXPECT_TRUE(table.State() == freshState);
+}
+
+TEST_F(SavedGame, UndoWhileAFirstSkyTowerWaitsTakesBackOnlyThatTower) {
+    GameTable table;
+    for (CellIndex cell : {0, 2}) {
+        table.ClickCell(cell);  // two Fiefs of Red
+    }
+    table.EndPhase();
+    table.ClickButton(BtnAddSkyTower);
+    table.ClickCell(0);
+    ASSERT_EQ(table.board[0].building, BuildingType::SkyTower);
+    table.Press(sf::Keyboard::Z, true);
+    EXPECT_EQ(table.board[0].building, BuildingType::None);
+    EXPECT_EQ(table.mode.SelectedTool(), BuildingType::SkyTower);
+    EXPECT_EQ(table.State().phase, GamePhase::Construction);
+    table.ClickCell(0);
+    table.ClickCell(2);
+    EXPECT_EQ(table.board[0].linkedCell, 2);
+    EXPECT_EQ(table.mode.Moves().back(), Move(moves::SkyTowerPair{0, 2}));
+}
+
+TEST_F(SavedGame, EveryMoveIsSavedAndTheGameIsOfferedAtTheNextStart) {
+    std::vector<Move> played;
+    {
+        GameStore store(folder);
+        GameTable table(Settings(), &store);
+        table.Frame();  // nothing saved yet, nothing offered
+        EXPECT_TRUE(table.ui.Messages().empty());
+        PlayIntoRoundTwo(table);
+        played = table.mode.Moves();
+        usleep(1100 * 1000);  // a second of play
+    }
+    const GameRecord saved = SavedRecord();
+    EXPECT_EQ(saved.moves, played);
+    EXPECT_GE(saved.playedMilliseconds, 1000);
+
+    GameStore store(folder);
+    GameTable table(Settings(), &store);
+    table.ClickCell(50);  // before the question, input is not played
+    table.ui.Answer(MessageAnswer::Yes);
+    table.Frame();
+    ASSERT_EQ(table.ui.Messages().size(), 1u);
+    EXPECT_NE(table.ui.Messages()[0].text.find(L"resume"), std::wstring::npos);
+    EXPECT_NE(table.ui.Messages()[0].text.find(L"round 2 after 7 moves"), std::wstring::npos);
+    EXPECT_EQ(table.mode.Moves(), played);
+    EXPECT_EQ(table.State().round, 2);
+    EXPECT_FALSE(table.mode.IsButtonEnabled(BtnYellowBunny));
+    EXPECT_EQ(table.board[50].owner, Bunny::None);
+    table.ClickCell(50);
+    EXPECT_EQ(table.mode.Moves().size(), played.size() + 1);
+}
+
+TEST_F(SavedGame, ANewGameInsteadPutsTheOldOneAside) {
+    {
+        GameStore store(folder);
+        GameTable table(Settings(), &store);
+        PlayIntoRoundTwo(table);
+    }
+    const std::string old = Contents(folder / "current-game.txt");
+    GameStore store(folder);
+    GameTable table(Settings(), &store);
+    table.ui.Answer(MessageAnswer::No);
+    table.Frame();
+    EXPECT_TRUE(table.mode.Moves().empty());
+    EXPECT_EQ(table.State().round, 1);
+    std::vector<fs::path> aside;
+    for (const auto& entry : fs::directory_iterator(folder / "aside")) {
+        aside.push_back(entry.path());
+    }
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(Contents(aside[0]), old);
+    EXPECT_FALSE(fs::exists(folder / "current-game.txt"));
+}
+
+struct Unreadable {
+    const char* name;
+    std::string text;
+    const wchar_t* said;
+};
+
+void PrintTo(const Unreadable& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class UnreadableGame : public SavedGame, public testing::WithParamInterface<Unreadable> {};
+
+// A record that cannot be resumed is named in a message, kept aside unchanged, and a new game
+// starts; the program goes on.
+TEST_P(UnreadableGame, IsMovedAsideWithAMessageAndANewGameStarts) {
+    fs::create_directories(folder);
+    std::ofstream(folder / "current-game.txt", std::ios::binary) << GetParam().text;
+    GameStore store(folder);
+    GameTable table(Settings(), &store);
+    table.ui.Answer(MessageAnswer::Ok);
+    table.Frame();
+    ASSERT_EQ(table.ui.Messages().size(), 1u);
+    const std::wstring& text = table.ui.Messages()[0].text;
+    EXPECT_NE(text.find(GetParam().said), std::wstring::npos)
+        << std::string(text.begin(), text.end());
+    EXPECT_NE(text.find(L"/aside/unreadable-"), std::wstring::npos);
+    std::vector<fs::path> aside;
+    for (const auto& entry : fs::directory_iterator(folder / "aside")) {
+        aside.push_back(entry.path());
+    }
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(Contents(aside[0]), GetParam().text);
+    EXPECT_TRUE(table.mode.Moves().empty());
+    table.ClickCell(0);
+    table.Frame();
+    EXPECT_EQ(table.ui.Messages().size(), 1u);
+    EXPECT_EQ(table.mode.Moves().size(), 1u);
+}
+
+std::string RecordOf(std::vector<Move> moves) {
+    return RecordText({.playedMilliseconds = 0, .moves = std::move(moves)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnreadableGame,
+    testing::Values(Unreadable{"cut_short", RecordOf({moves::EndPhase{}}).substr(0, 40),
+                               L"ends before its last line"},
+                    Unreadable{"not_a_record", "hello\n", L"not a game saved by this program"},
+                    Unreadable{"refused_move",
+                               RecordOf({moves::Take{Bunny::Red, {{0, false}}},
+                                         moves::Take{Bunny::Black, {{0, false}}}}),
+                               L"line 4 holds a move the rules do not allow"}),
+    [](const testing::TestParamInfo<Unreadable>& info) { return info.param.name; });
+
+TEST_F(SavedGame, AFolderThatCannotBeWrittenIsToldOnceAndTheGameGoesOn) {
+    std::ofstream(folder / "in-the-way") << "a file, not a folder";
+    GameStore store(folder / "in-the-way" / "games");
+    GameTable table(Settings(), &store);
+    table.ui.Answer(MessageAnswer::Ok);
+    table.Frame();
+    ASSERT_EQ(table.ui.Messages().size(), 1u);
+    EXPECT_NE(table.ui.Messages()[0].text.find(L"cannot be saved"), std::wstring::npos);
+    table.ClickCell(0);
+    table.Frame();
+    EXPECT_EQ(table.ui.Messages().size(), 1u);
+    EXPECT_EQ(table.board[0].owner, Bunny::Red);
+}
+
+}  // namespace
