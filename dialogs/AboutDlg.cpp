@@ -1,8 +1,12 @@
 #include "dialogs/AboutDlg.h"
 
 #include "common/ResourceData.h"
+#include "common/TextIds.h"
+#include "common/Texts.h"
 
 namespace {
+
+constexpr int kUndoTextId = 1030;
 
 constexpr ControlTemplate kControls[] = {
     {kNoControlId, ControlKind::Icon, L"", {17, 14, 20, 20}, 0, ResourceId::kIcon},
@@ -11,6 +15,7 @@ constexpr ControlTemplate kControls[] = {
      ControlKind::Text,
      L"Keeps the score of a Quendrel board game.",
      {57, 26, 187, 8}},
+    {kUndoTextId, ControlKind::Text, L"", {57, 40, 187, 16}},
     {kIdOk, ControlKind::PushButton, L"OK", {194, 74, 50, 14}, kGroupStart | kDefault},
 };
 
@@ -20,3 +25,7 @@ constexpr DialogTemplate kTemplate = {
 }  // namespace
 
 CAboutDlg::CAboutDlg() : CDialog(kTemplate) {}
+
+void CAboutDlg::OnInitDialog() {
+    Controls().SetText(kUndoTextId, LoadText(TextId::kAboutUndo));
+}

@@ -239,11 +239,12 @@ TEST(BuildingDialogs, CancelKeepsThePreset) {
     EXPECT_EQ(dialog.selection, 0);
 }
 
-TEST(AboutDialog, ClosesWithOkOrEscape) {
+TEST(AboutDialog, NamesTheUndoKeysAndClosesWithOkOrEscape) {
     CAboutDlg ok;
     ScriptedDialog okControls(ok);
     okControls.Open();
     EXPECT_EQ(okControls.Caption(), L"About VedidaraRivazirorAdi");
+    EXPECT_EQ(okControls.GetText(1030), L"Ctrl+Z takes back the last move, Ctrl+Y makes it again.");
     okControls.PressEnter();
     EXPECT_EQ(okControls.Result(), kIdOk);
 
