@@ -1,0 +1,98 @@
+"""The saved game in the real program: a game killed in the middle resumes as it was, and a slip
+is taken back with Ctrl+Z, an ended phase included, leaving the window as it was before."""
+
+import os
+import shutil
+import signal
+import tempfile
+import unittest
+
+import screen
+from program import ProgramRun
+
+END_PHASE = "Are you sure you want to end the current phase?"
+RESUME = "Do you want to resume the unfinished game?"
+
+
+def same_picture(a, b, rectangle):
+    x, y, width, height = rectangle
+    return all(a.pixel(x + dx, y + dy) == b.pixel(x + dx, y + dy)
+               for dy in range(height) for dx in range(width))
+
+
+class SavedGame(unittest.TestCase):
+    def setUp(self):
+        # A state folder of each test's own: the games of one test are not offered to another.
+        folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, folder, True)
+        os.environ["XDG_STATE_HOME"] = folder
+
+    def start(self):
+        run = ProgramRun()
+        self.addCleanup(run.stop)
+        return run
+
+    def settled_shot(self, run):
+        """A screenshot once two in a row agree: the window has drawn what it was told."""
+        previous = run.view().shot
+        for _ in range(50):
+            current = run.view().shot
+            if same_picture(previous, current, (0, 0, 1000, 800)):
+                return current
+            previous = current
+        raise AssertionError("the window does not settle")
+
+    def answer_resume(self, run, button):
+        message = run.ui.wait_for_message()
+        self.assertTrue(message.text.startswith(RESUME), message.text)
+        self.assertTrue(message.press(button))
+        run.ui.wait_until_closed(message)
+
+    def test_a_killed_game_resumes_as_it_was(self):
+        run = self.start()
+        for cell in ["a1", "a2", "b5"]:
+            run.click_cell(cell)
+        run.window.click(*run.layout.header_centre("black"))
+        run.click_cell("j10")
+        run.click_button("btnendphasey")
+        run.answer(END_PHASE, "Yes")
+        run.wait_for_view(lambda v: v.shows("black spot", "j10"), "Black's spot on J10")
+        before = self.settled_shot(run)
+        os.kill(run.process.pid, signal.SIGKILL)
+        run.process.wait()
+
+        resumed = self.start()
+        self.answer_resume(resumed, "Yes")
+        resumed.wait_for_view(lambda v: v.shows("black spot", "j10"), "the resumed game")
+        after = self.settled_shot(resumed)
+        self.assertTrue(same_picture(before, after, (0, 0, 1000, 800)),
+                        "the resumed window differs from the one killed")
+
+    def test_a_slip_is_taken_back_with_ctrl_z(self):
+        run = self.start()
+        run.click_cell("c3")
+        run.wait_for_view(lambda v: v.shows("red spot", "c3"), "Red's spot on C3")
+        before = self.settled_shot(run)
+
+        run.click_cell("d4")  # the slip
+        run.wait_for_view(lambda v: v.shows("red spot", "d4"), "Red's spot on D4")
+        run.window.key("ctrl+z")
+        run.wait_for_view(lambda v: v.cell_as_printed("d4"), "D4 given back")
+        self.assertTrue(same_picture(before, self.settled_shot(run), (0, 0, 1000, 800)))
+
+        # An ended phase taken back: the building buttons grey again, the round label as before.
+        run.click_button("btnendphasey")
+        run.answer(END_PHASE, "Yes")
+        rectangle = run.layout.strip_button("btnaddcityy")
+        run.wait_for_view(lambda v: not v.greyed(rectangle), "the building buttons usable")
+        run.window.key("ctrl+z")
+        run.wait_for_view(lambda v: v.greyed(rectangle), "the building buttons greyed again")
+        self.assertTrue(same_picture(before, self.settled_shot(run), (0, 0, 1000, 800)))
+
+        # And made again.
+        run.window.key("ctrl+y")
+        run.wait_for_view(lambda v: not v.greyed(rectangle), "the phase ended again")
+
+
+if __name__ == "__main__":
+    unittest.main()
