@@ -64,6 +64,16 @@ GameRecord LongRecord(size_t count) {
     return {.playedMilliseconds = 3600000, .moves = LongGame(count)};
 }
 
+// The median, the 99th percentile and the longest of times taken one by one.
+void ReportTimes(benchmark::State& run, std::vector<double> milliseconds) {
+    std::sort(milliseconds.begin(), milliseconds.end());
+    if (!milliseconds.empty()) {
+        run.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+        run.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+        run.counters["max_ms"] = milliseconds.back();
+    }
+}
+
 // Resuming a long game: its text read and every move played from a new game.
 void ResumeLongGame(benchmark::State& run) {
     const std::string text = RecordText(LongRecord(static_cast<size_t>(run.range(0))));
@@ -101,12 +111,7 @@ void WriteRecordToDisk(benchmark::State& run) {
         }
     }
     std::filesystem::remove_all(folder);
-    std::sort(milliseconds.begin(), milliseconds.end());
-    if (!milliseconds.empty()) {
-        run.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-        run.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
-        run.counters["max_ms"] = milliseconds.back();
-    }
+    ReportTimes(run, milliseconds);
 }
 BENCHMARK(WriteRecordToDisk)->Arg(50)->Arg(500)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
@@ -138,10 +143,7 @@ void SaveAfterOneMove(benchmark::State& run) {
         }
     }
     std::filesystem::remove_all(folder);
-    std::sort(milliseconds.begin(), milliseconds.end());
-    run.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-    run.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
-    run.counters["max_ms"] = milliseconds.back();
+    ReportTimes(run, milliseconds);
 }
 BENCHMARK(SaveAfterOneMove)->Arg(500)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
