@@ -34,15 +34,18 @@ std::vector<std::wstring_view> FirstTexts(const DialogTemplate& dialog,
     return texts;
 }
 
+// The About box: two texts beside its icon, and the undo keys in a row of their own below.
 TEST(DialogRows, StacksTextsThatStandBesideATallerIcon) {
     CAboutDlg about;
     const DialogTemplate& dialog = about.Template();
     std::vector<DialogRow> rows = ArrangeRows(dialog, -1);
-    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_EQ(rows.size(), 2u);
     ASSERT_EQ(rows[0].columns.size(), 2u);
     EXPECT_EQ(rows[0].columns[0].controls, std::vector<int>{0});
     EXPECT_EQ(rows[0].columns[1].controls, (std::vector<int>{1, 2}));
-    EXPECT_EQ(ButtonRow(dialog), std::vector<int>{3});
+    ASSERT_EQ(rows[1].columns.size(), 1u);
+    EXPECT_EQ(rows[1].columns[0].controls, std::vector<int>{3});
+    EXPECT_EQ(ButtonRow(dialog), std::vector<int>{4});
 }
 
 TEST(DialogRows, OrdersRowsByTheirPlaceNotByTheTemplateOrder) {
