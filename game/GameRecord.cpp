@@ -5,10 +5,10 @@
 #include "common/Texts.h"
 #include "common/Ticks.h"
 #include "dialogs/Questions.h"
-#include "game/ButtonId.h"
 #include "game/MainGameMode.h"
 #include "record/MoveRules.h"
 #include "record/Replay.h"
+#include "render/ButtonId.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ std::wstring PathText(const std::filesystem::path& path) {
 
 // What is wrong with a saved game, as the player reads it.
 std::wstring ProblemText(const RecordProblem& problem) {
-    const int id = TextId::kFileEmpty + static_cast<int>(problem.fault);
+    const TextId id = TextIdAfter(TextId::kFileEmpty, static_cast<int32_t>(problem.fault));
     return FillText(LoadText(id), {IntToText(problem.line)});
 }
 
@@ -52,7 +52,7 @@ bool CMainGameMode::Restart(const std::vector<Move>& moves) {
         SetButtonEnabled(id, true);
         SetButtonActive(id, true);
     }
-    for (ButtonId id : {BtnEndPhase, BtnExit}) {
+    for (ButtonId id : {ButtonId::BtnEndPhase, ButtonId::BtnExit}) {
         SetButtonEnabled(id, true);
         SetButtonActive(id, true);
     }

@@ -15,6 +15,7 @@
 #include "record/Replay.h"
 
 namespace fs = std::filesystem;
+using enum ButtonId;
 
 namespace {
 
@@ -36,7 +37,7 @@ std::string Difference(const Board& board, const CMainGameMode& mode, const Boar
     for (ButtonId id : kAllButtons) {
         if (mode.IsButtonEnabled(id) != other.IsButtonEnabled(id) ||
             mode.IsButtonActive(id) != other.IsButtonActive(id)) {
-            return "button " + std::to_string(id);
+            return "button " + std::to_string(static_cast<int32_t>(id));
         }
     }
     return "";
