@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -9,12 +10,17 @@
 #include "board/Board.h"
 #include "board/GameState.h"
 #include "game/MainGameMode.h"
+#include "monkey/RoundScores.h"
 #include "render/ButtonId.h"
 
 // What must hold of a game after every event, whatever the player did. `Check` answers the
 // first broken rule, or an empty text when all hold.
 class GameInvariants {
   public:
+    // Ends of rounds whose scores were checked, and the points the bunnies earned in them.
+    int roundsScored = 0;
+    int64_t pointsScored = 0;
+
     // Call on the freshly set-up game: the printed cities are the buildings it starts with.
     GameInvariants(const Board& board, const GameState& state) {
         for (CellIndex cell = 0; cell < kCellCount; ++cell) {
@@ -187,7 +193,7 @@ class GameInvariants {
         return {};
     }
 
-    std::string CheckFlow(const Board& board, const CMainGameMode& mode) const {
+    std::string CheckFlow(const Board& board, const CMainGameMode& mode) {
         const GameState& state = mode.State();
         if (state.round < previous.round || state.round < 1 || state.round > kLastRound + 1 ||
             (state.round > kLastRound) != (state.phase == GamePhase::GameOver)) {
@@ -197,6 +203,20 @@ class GameInvariants {
             if (state.score[slot] < previous.score[slot]) {
                 return "a score went down";
             }
+        }
+        // A round has just ended: each bunny gains exactly what its Fiefs on the board are worth.
+        if (state.round == previous.round + 1) {
+            const std::array<int64_t, kBunnyCount> earned = RoundScores::Of(board);
+            for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
+                if (state.score[slot] - int64_t{previous.score[slot]} != earned[slot]) {
+                    return "a round scored " +
+                           std::to_string(state.score[slot] - int64_t{previous.score[slot]}) +
+                           " for slot " + std::to_string(slot) + " instead of " +
+                           std::to_string(earned[slot]);
+                }
+            }
+            ++roundsScored;
+            pointsScored += std::accumulate(earned.begin(), earned.end(), int64_t{0});
         }
         const BuildingType tool = mode.SelectedTool();
         const CellIndex tower = mode.FirstTowerCell();

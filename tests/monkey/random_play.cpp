@@ -1,16 +1,22 @@
 // A monkey at the table: hundreds of thousands of random clicks, keys and letters go to the game,
 // whose questions and dialogs a random user answers, and after every event and every frame the
-// board and the game must still make sense. QUENDREL_MONKEY_EVENTS and QUENDREL_MONKEY_SEED
-// change the number of events and the seed, for longer runs by hand.
+// board and the game must still make sense, and every round must score what the board is worth.
+// The monkey plays with the built-in layout and with another one read from a settings file.
+// QUENDREL_MONKEY_EVENTS and QUENDREL_MONKEY_SEED change the number of events (of the built-in
+// layout; the other gets a quarter) and the seed, for longer runs by hand.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Window/Event.hpp>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <memory>
 #include <random>
+#include <sstream>
 #include <string>
 
 #include "board/Board.h"
@@ -39,7 +45,8 @@ int EnvironmentNumber(const char* name, int fallback) {
 
 // One game in its own window, on its own board.
 struct Table {
-    explicit Table(IUserInterface& ui) : mode(board, territorySprites, ui) {
+    Table(IUserInterface& ui, const Settings& layout)
+        : settings(layout), mode(board, territorySprites, ui) {
         mode.Init(window, settings);
     }
 
@@ -128,9 +135,68 @@ class EventSource {
     const Settings& settings;
 };
 
-TEST(Monkey, RandomEventsKeepTheGameWhole) {
-    const int events = EnvironmentNumber("QUENDREL_MONKEY_EVENTS", kDefaultEvents);
-    const unsigned seed = EnvironmentNumber("QUENDREL_MONKEY_SEED", kDefaultSeed);
+// A board moved and shrunk, with a strip beside it that cells do not fill, and the buttons and
+// header moved with it.
+constexpr char kMovedLayout[] = R"([MainGame]
+FieldXOffset=30
+FieldYOffset=110
+FieldWidth=640
+FieldHeight=650
+CellWidth=60
+CellHeight=62
+[Header]
+BunnyInfoY=20
+BunnyInfoHeight=60
+BlackBunnyInfoX=10
+RedBunnyInfoX=200
+YellowBunnyInfoX=400
+PinkBunnyInfoX=600
+[Buttons]
+AllBtnX=760
+AllBtnWidth=160
+AllBtnHeight=40
+BtnEndPhaseY=200
+BtnAddCityY=260
+BtnAddFarmY=320
+BtnAddPostY=380
+BtnAddSkyTowerY=440
+BtnAddCampY=500
+BtnRemoveAllY=560
+BtnExitY=700
+)";
+
+// The game mode may keep files for the user: give it a home of its own, emptied afterwards.
+class Monkey : public ::testing::TestWithParam<bool> {
+  protected:
+    void SetUp() override {
+        std::filesystem::create_directories(home / "state");
+        setenv("HOME", home.c_str(), 1);
+        setenv("XDG_STATE_HOME", (home / "state").c_str(), 1);
+    }
+    void TearDown() override { std::filesystem::remove_all(home); }
+
+    Settings Layout() const {
+        Settings settings;
+        if (GetParam()) {
+            const std::filesystem::path file = home / "settings.ini";
+            std::ofstream(file) << kMovedLayout;
+            std::ostringstream unused;
+            std::streambuf* standardError = std::cerr.rdbuf(unused.rdbuf());
+            LoadSettingsFile(settings, file);
+            std::cerr.rdbuf(standardError);
+        }
+        return settings;
+    }
+
+    const std::filesystem::path home =
+        std::filesystem::temp_directory_path() / ("quendrel-monkey-" + std::to_string(getpid()));
+};
+
+TEST_P(Monkey, RandomEventsKeepTheGameWholeAndScoreEveryRoundRight) {
+    const Settings layout = Layout();
+    const int allEvents = EnvironmentNumber("QUENDREL_MONKEY_EVENTS", kDefaultEvents);
+    const int events = GetParam() ? allEvents / 4 : allEvents;
+    const unsigned seed = EnvironmentNumber("QUENDREL_MONKEY_SEED", kDefaultSeed) + GetParam();
     std::mt19937 random(seed);
     RandomUserInterface ui(random);
 
@@ -138,8 +204,10 @@ TEST(Monkey, RandomEventsKeepTheGameWhole) {
     int quits = 0;
     int finished = 0;
     int event = 0;
+    int roundsScored = 0;
+    int64_t pointsScored = 0;
     while (event < events) {
-        auto table = std::make_unique<Table>(ui);
+        auto table = std::make_unique<Table>(ui, layout);
         GameInvariants invariants(table->board, table->mode.State());
         EventSource source(random, table->settings);
         ++games;
@@ -169,15 +237,24 @@ TEST(Monkey, RandomEventsKeepTheGameWhole) {
                 ++eventsAfterTheEnd;
             }
         }
+        roundsScored += invariants.roundsScored;
+        pointsScored += invariants.pointsScored;
     }
 
     EXPECT_EQ(ui.stuckDialogs, 0);
     // The monkey got through whole games, to the final message, not only their first rounds.
     EXPECT_GT(ui.gameOverMessages, 0);
+    // The rounds' scores were checked, and the bunnies earned points in them.
+    EXPECT_GT(roundsScored, 0);
+    EXPECT_GT(pointsScored, 0);
     std::cout << event << " events in " << games << " games (" << finished << " played to the end, "
               << ui.gameOverMessages << " final messages, " << quits
               << " answered Yes to Exit): " << ui.dialogs << " dialogs, " << ui.messages
-              << " message boxes\n";
+              << " message boxes; " << roundsScored << " rounds scored, " << pointsScored
+              << " points\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, Monkey, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Moved" : "BuiltIn"; });
 
 }  // namespace
