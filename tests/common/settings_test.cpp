@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -6,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "common/Settings.h"
 
@@ -24,7 +29,7 @@ class SettingsFile : public ::testing::Test {
 
     std::filesystem::path path = TemporaryPath();
 
-    void TearDown() override { std::filesystem::remove(path); }
+    void TearDown() override { std::filesystem::remove_all(path); }
 
     Settings Load(const std::string& content, std::string* errors = nullptr) {
         std::ofstream(path) << content;
@@ -43,7 +48,25 @@ class SettingsFile : public ::testing::Test {
     }
 };
 
-TEST_F(SettingsFile, MissingFileKeepsEveryDefaultAndNamesEveryKey) {
+// The key names in the order the loader reads them, as its messages name them.
+std::vector<std::string> AllKeys() {
+    std::vector<std::string> keys = {"HighlightFiefOnHover", "UsePromotionalCards"};
+#define SETTINGS_KEY(section, key, field, value) keys.push_back(#key);
+    SETTINGS_INT_KEYS(SETTINGS_KEY)
+#undef SETTINGS_KEY
+    return keys;
+}
+
+// The messages for these keys, one line each.
+std::string MessagesFor(const std::vector<std::string>& keys) {
+    std::string messages;
+    for (const std::string& key : keys) {
+        messages += "Failed to load setting: " + key + "\n";
+    }
+    return messages;
+}
+
+TEST_F(SettingsFile, MissingFileKeepsEveryDefaultAndNamesEveryKeyOnALineOfItsOwn) {
     std::string errors;
     Settings settings = LoadPath("/nonexistent/settings.ini", &errors);
     EXPECT_EQ(settings, Settings());
@@ -51,22 +74,8 @@ TEST_F(SettingsFile, MissingFileKeepsEveryDefaultAndNamesEveryKey) {
     EXPECT_EQ(settings.FieldBottom, 769);
     EXPECT_TRUE(settings.HighlightFiefOnHover);
     EXPECT_TRUE(settings.UsePromotionalCards);
-    // The messages run together without separators, in key order.
-    EXPECT_EQ(errors.rfind("Failed to load setting: HighlightFiefOnHover"
-                           "Failed to load setting: UsePromotionalCards"
-                           "Failed to load setting: WindowWidth",
-                           0),
-              0u);
-    EXPECT_NE(errors.find("Failed to load setting: FieldWidthFailed to load setting: FieldHeight"),
-              std::string::npos);
-    EXPECT_EQ(errors.size() - errors.rfind("Failed to load setting: AllCampsY"),
-              std::string("Failed to load setting: AllCampsY").size());
-    size_t count = 0;
-    for (size_t at = errors.find("Failed"); at != std::string::npos;
-         at = errors.find("Failed", at + 1)) {
-        ++count;
-    }
-    EXPECT_EQ(count, 85u);
+    EXPECT_EQ(AllKeys().size(), 85u);
+    EXPECT_EQ(errors, MessagesFor(AllKeys()));
 }
 
 TEST_F(SettingsFile, OffsetMovesTheFarEdge) {
@@ -158,6 +167,227 @@ TEST_F(SettingsFile, KeyInTheWrongSectionIsMissing) {
     Settings settings = Load("[Header]\nCellWidth=80\n", &errors);
     EXPECT_EQ(settings.CellWidth, 70);
     EXPECT_NE(errors.find("Failed to load setting: CellWidth"), std::string::npos);
+}
+
+struct WindowSideCase {
+    const char* text;
+    bool taken;
+};
+
+void PrintTo(const WindowSideCase& value, std::ostream* out) {
+    *out << '"' << value.text << '"';
+}
+
+class WindowSide : public SettingsFile, public ::testing::WithParamInterface<WindowSideCase> {};
+
+// A window side the window library cannot show keeps the default, like a missing key.
+TEST_P(WindowSide, IsTakenOnlyWhenAWindowOfThatSizeCanBeShown) {
+    for (const char* key : {"WindowWidth", "WindowHeight"}) {
+        std::string errors;
+        Settings settings =
+            Load(std::string("[MainGame]\n") + key + "=" + GetParam().text + "\n", &errors);
+        const int32_t side =
+            key == std::string("WindowWidth") ? settings.WindowWidth : settings.WindowHeight;
+        if (GetParam().taken) {
+            EXPECT_EQ(side, std::stoi(GetParam().text)) << key;
+        } else {
+            EXPECT_EQ(side, key == std::string("WindowWidth") ? 1000 : 800) << key;
+        }
+        EXPECT_EQ(
+            errors.find(std::string("Failed to load setting: ") + key + "\n") != std::string::npos,
+            !GetParam().taken)
+            << key;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, WindowSide,
+                         ::testing::Values(WindowSideCase{"1", true}, WindowSideCase{"8192", true},
+                                           WindowSideCase{"640", true}, WindowSideCase{"0", false},
+                                           WindowSideCase{"-1", false},
+                                           WindowSideCase{"8193", false},
+                                           WindowSideCase{"32767", false},
+                                           WindowSideCase{"2147483647", false},
+                                           WindowSideCase{"-2147483648", false}));
+
+// The same text as UTF-16 code units, each of two bytes in the given order.
+std::string Utf16(std::string_view ascii, bool littleEndian) {
+    std::string bytes;
+    for (char c : ascii) {
+        bytes += littleEndian ? std::string{c, '\0'} : std::string{'\0', c};
+    }
+    return bytes;
+}
+
+constexpr std::string_view kCellWidth80 = "[MainGame]\r\nCellWidth=80\r\n";
+
+struct ReadableCase {
+    const char* name;
+    std::string content;
+};
+
+class ReadableFile : public SettingsFile, public ::testing::WithParamInterface<ReadableCase> {};
+
+TEST_P(ReadableFile, GivesItsValues) {
+    std::string errors;
+    Settings settings = Load(GetParam().content, &errors);
+    EXPECT_EQ(settings.CellWidth, 80);
+    EXPECT_EQ(errors.find("CellWidth"), std::string::npos);
+    EXPECT_EQ(errors.find("Settings file"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, ReadableFile,
+    ::testing::Values(
+        ReadableCase{"Utf8", std::string(kCellWidth80)},
+        ReadableCase{"Utf8WithMark", "\xEF\xBB\xBF" + std::string(kCellWidth80)},
+        ReadableCase{"Utf16LittleEndianWithMark", "\xFF\xFE" + Utf16(kCellWidth80, true)},
+        ReadableCase{"Utf16BigEndianWithMark", "\xFE\xFF" + Utf16(kCellWidth80, false)},
+        // A comment with a character beyond the first 65536, written as a surrogate pair.
+        ReadableCase{"Utf16WithSurrogatePair",
+                     "\xFF\xFE" + Utf16(";", true) + "\x3D\xD8\x07\xDE" +
+                         Utf16(std::string("\n") + std::string(kCellWidth80), true)},
+        ReadableCase{"Utf8BeyondTheFirstPlane", "; \xF0\x9F\x90\x87\n" + std::string(kCellWidth80)},
+        // Blanks before a key do not make it part of the line above.
+        ReadableCase{"IndentedKey", "[MainGame]\nFieldXOffset=50\n  \tCellWidth=80\n"},
+        // A comment that runs past the longest line the reader holds hides no key in its end.
+        ReadableCase{"LongValueWithComment",
+                     "[MainGame]\nCellWidth=80 ; " + std::string(300, 'x') + "\n"},
+        ReadableCase{"LongestLineReadWhole",
+                     "[MainGame]\nCellWidth=" + std::string(186, '0') + "80\n"}),
+    [](const auto& info) { return info.param.name; });
+
+struct IgnoredCase {
+    const char* name;
+    std::string content;
+};
+
+class IgnoredLine : public SettingsFile, public ::testing::WithParamInterface<IgnoredCase> {};
+
+// Lines that look as if they held a key but do not.
+TEST_P(IgnoredLine, GivesNoValue) {
+    std::string errors;
+    Settings settings = Load(GetParam().content, &errors);
+    EXPECT_EQ(settings.CellWidth, 70);
+    EXPECT_NE(errors.find("Failed to load setting: CellWidth\n"), std::string::npos);
+    EXPECT_EQ(errors.find("Settings file"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, IgnoredLine,
+    ::testing::Values(
+        // The key would start just past the longest line the reader holds.
+        IgnoredCase{"EndOfALongComment",
+                    "[MainGame]\n;" + std::string(198, 'x') + "CellWidth=80\n"},
+        // A number cut by the end of the line is not the number written.
+        IgnoredCase{"ValueLongerThanALine",
+                    "[MainGame]\nCellWidth=" + std::string(187, '0') + "80\n"},
+        IgnoredCase{"ValueRunIntoByBlanks",
+                    "[MainGame]\nCellWidth=80" + std::string(200, ' ') + "\n"},
+        // Only the first byte-order mark marks; a second one is a character of the first line.
+        IgnoredCase{"SecondByteOrderMark", "\xEF\xBB\xBF\xEF\xBB\xBF[MainGame]\nCellWidth=80\n"}),
+    [](const auto& info) { return info.param.name; });
+
+struct UnreadableCase {
+    const char* name;
+    std::string content;
+    const char* reason;
+};
+
+class UnreadableFile : public SettingsFile, public ::testing::WithParamInterface<UnreadableCase> {
+  protected:
+    // Says once, first, why the file was not read; then every key is missing.
+    static std::string Messages(const std::string& file, const std::string& reason) {
+        return "Settings file " + file + " was found but could not be read: " + reason + "\n" +
+               MessagesFor(AllKeys());
+    }
+};
+
+TEST_P(UnreadableFile, IsSaidSoAndGivesNoValueAtAll) {
+    std::string errors;
+    Settings settings = Load(GetParam().content, &errors);
+    EXPECT_EQ(settings, Settings());
+    EXPECT_EQ(errors, Messages(path.string(), GetParam().reason));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contents, UnreadableFile,
+    ::testing::Values(
+        UnreadableCase{"Utf16WithoutMark", Utf16(kCellWidth80, true), "it is not UTF-8 text"},
+        UnreadableCase{"NulInAValue", "[MainGame]\nCellWidth=80" + std::string(1, '\0') + "5\n",
+                       "it is not UTF-8 text"},
+        UnreadableCase{"Latin1Comment",
+                       std::string(kCellWidth80) + "; Gr\xF6\xDF"
+                                                   "e\n",
+                       "it is not UTF-8 text"},
+        UnreadableCase{"Utf8Overlong", std::string(kCellWidth80) + "; \xC0\xAF\n",
+                       "it is not UTF-8 text"},
+        UnreadableCase{"Utf8Surrogate", std::string(kCellWidth80) + "; \xED\xA0\x80\n",
+                       "it is not UTF-8 text"},
+        UnreadableCase{"Utf8CutAtTheEnd", std::string(kCellWidth80) + "; \xE2\x82",
+                       "it is not UTF-8 text"},
+        UnreadableCase{
+            "Utf16LoneSurrogate",
+            "\xFF\xFE" + Utf16(kCellWidth80, true) + std::string("\x00\xD8", 2) + Utf16("x", true),
+            "it is not UTF-16 text"},
+        UnreadableCase{"Utf16OddLength", "\xFE\xFF" + Utf16(kCellWidth80, false) + "x",
+                       "it is not UTF-16 text"},
+        UnreadableCase{"Utf16Nul", "\xFF\xFE" + Utf16(kCellWidth80, true) + std::string(2, '\0'),
+                       "it is not UTF-16 text"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(UnreadableFile, AFolderIsNotAFile) {
+    std::filesystem::create_directory(path);
+    std::string errors;
+    EXPECT_EQ(LoadPath(path.string(), &errors), Settings());
+    EXPECT_EQ(errors, Messages(path.string(), "it is not a file"));
+}
+
+// A pipe nobody writes into would hold the program up, a device such as /dev/zero never ends.
+TEST_F(UnreadableFile, PipesAndDevicesAreNotFiles) {
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    std::string errors;
+    EXPECT_EQ(LoadPath(path.string(), &errors), Settings());
+    EXPECT_EQ(errors, Messages(path.string(), "it is not a file"));
+    EXPECT_EQ(LoadPath("/dev/zero", &errors), Settings());
+    EXPECT_EQ(errors, Messages("/dev/zero", "it is not a file"));
+}
+
+// The superuser reads every file whatever its permissions: while it lives, this process gives up
+// that right, so that a file without read permission is unreadable to it as to anyone.
+class WithoutOverridingPermissions {
+  public:
+    WithoutOverridingPermissions() {
+        header.version = _LINUX_CAPABILITY_VERSION_3;
+        header.pid = 0;
+        if (syscall(SYS_capget, &header, saved) != 0) {
+            return;
+        }
+        __user_cap_data_struct reduced[2] = {saved[0], saved[1]};
+        reduced[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
+        dropped = syscall(SYS_capset, &header, reduced) == 0;
+    }
+    ~WithoutOverridingPermissions() {
+        if (dropped) {
+            syscall(SYS_capset, &header, saved);
+        }
+    }
+
+  private:
+    __user_cap_header_struct header{};
+    __user_cap_data_struct saved[2]{};
+    bool dropped = false;
+};
+
+TEST_F(UnreadableFile, WithoutReadPermission) {
+    Load(std::string(kCellWidth80));
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    WithoutOverridingPermissions asAnyone;
+    if (std::ifstream(path).is_open()) {
+        GTEST_SKIP() << "this process reads files without read permission";
+    }
+    std::string errors;
+    EXPECT_EQ(LoadPath(path.string(), &errors), Settings());
+    EXPECT_EQ(errors, Messages(path.string(), "permission denied"));
 }
 
 TEST(ShippedSettings, HoldEveryKeyAtItsDefault) {
