@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -61,7 +62,8 @@ SettingsFileLines::SettingsFileLines(const std::string& path) {
         Fail(SettingsFileProblem::NotAFile);
         return;
     }
-    buffer.resize(kBufferSize);
+    // No more than the file needs: most settings files are a few kilobytes.
+    buffer.resize(static_cast<size_t>(std::clamp<off_t>(status.st_size, 1, kBufferSize)));
     unsigned char first = 0;
     if (!NextByte(first)) {
         return;
