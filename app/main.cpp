@@ -1,15 +1,24 @@
 #include <SFML/Graphics/RenderWindow.hpp>
+#include <iostream>
+#include <string>
 
 #include "app/ExitCode.h"
 #include "app/MainLoop.h"
 #include "board/Board.h"
 #include "common/Settings.h"
 #include "game/MainGameMode.h"
+#include "platform/Display.h"
 #include "platform/gtk/GtkUserInterface.h"
 #include "record/GameStore.h"
 #include "render/TerritorySprites.h"
 
 int main() {
+    std::string displayProblem;
+    if (!DisplayCanShowWindows(displayProblem)) {
+        std::cerr << "Quendrel Companion App: " << displayProblem << '\n';
+        return ExitCode::kNoDisplay;
+    }
+
     sf::RenderWindow window(sf::VideoMode(1000, 800, 32), "Quendrel Companion App",
                             sf::Style::Default, sf::ContextSettings());
 

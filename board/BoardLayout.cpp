@@ -1,8 +1,10 @@
 #include "board/BoardLayout.h"
 
+#include "common/Clamp32.h"
+
 WindowPoint CellOrigin(CellIndex cell, const Settings& layout) {
-    return {layout.FieldXOffset + cell % kBoardSide * layout.CellWidth,
-            layout.FieldYOffset + cell / kBoardSide * layout.CellHeight};
+    return {ClampTo32(layout.FieldXOffset + int64_t{cell % kBoardSide} * layout.CellWidth),
+            ClampTo32(layout.FieldYOffset + int64_t{cell / kBoardSide} * layout.CellHeight)};
 }
 
 CellIndex CellAtPoint(WindowPoint point, const Settings& layout) {

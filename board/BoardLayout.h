@@ -13,7 +13,8 @@ struct WindowPoint {
     bool operator==(const WindowPoint&) const = default;
 };
 
-// Top-left corner of a territory's square in the window.
+// Top-left corner of a territory's square in the window; a corner beyond the reach of 32 bits,
+// which only a settings file can ask for, stops at its limits.
 WindowPoint CellOrigin(CellIndex cell, const Settings& layout);
 
 // The territory under a window point; kNoCell off the board and on its far edges.

@@ -355,6 +355,6 @@ void CMainGameMode::ResetTool() {
 
 bool CMainGameMode::InAboutArea(int32_t x, int32_t y) const {
     const Settings& s = settings;
-    return s.PhaseTextX <= x && x <= s.PhaseTextX + s.AllBtnWidth && s.RoundArrowY <= y &&
-           y <= s.RoundArrowY + s.PhaseTextY - s.RoundNumberY;
+    return s.PhaseTextX <= x && x <= int64_t{s.PhaseTextX} + s.AllBtnWidth && s.RoundArrowY <= y &&
+           y <= int64_t{s.RoundArrowY} + s.PhaseTextY - s.RoundNumberY;
 }

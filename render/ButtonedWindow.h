@@ -22,7 +22,7 @@ struct Button {
     sf::Sprite sprite;  // the hover picture: the painted button, darker
 
     bool Contains(int32_t px, int32_t py) const {
-        return x <= px && px <= x + width && y <= py && py <= y + height;
+        return x <= px && px <= int64_t{x} + width && y <= py && py <= int64_t{y} + height;
     }
 };
 

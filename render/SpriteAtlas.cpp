@@ -1,5 +1,6 @@
 #include "render/SpriteAtlas.h"
 
+#include "common/Clamp32.h"
 #include "common/ResourceData.h"
 #include "render/ResourceLoaders.h"
 
@@ -7,7 +8,7 @@ namespace {
 
 // The n-th tile of the farm row or of the camp row: the tiles lie side by side from x = 0.
 sf::IntRect MarkerTile(const Settings& s, int32_t rowY, int n) {
-    return {n * s.AllFarmsWidth, rowY, s.AllFarmsWidth, s.AllFarmsHeight};
+    return {ClampTo32(int64_t{n} * s.AllFarmsWidth), rowY, s.AllFarmsWidth, s.AllFarmsHeight};
 }
 
 }  // namespace

@@ -6,13 +6,16 @@
 
 namespace {
 
-// The offset that centres a picture of this size in a territory.
+// The offset that centres a picture of this size in a territory. Half the difference of two
+// 32-bit sizes always fits in 32 bits again.
 sf::Vector2i CentringOffset(const Settings& layout, int32_t width, int32_t height) {
-    return {(layout.CellWidth - width) / 2, (layout.CellHeight - height) / 2};
+    return {static_cast<int>((int64_t{layout.CellWidth} - width) / 2),
+            static_cast<int>((int64_t{layout.CellHeight} - height) / 2)};
 }
 
 void DrawAt(sf::RenderTarget& target, sf::Sprite& sprite, WindowPoint origin, sf::Vector2i offset) {
-    sprite.setPosition(origin.x + offset.x, origin.y + offset.y);
+    sprite.setPosition(static_cast<float>(int64_t{origin.x} + offset.x),
+                       static_cast<float>(int64_t{origin.y} + offset.y));
     target.draw(sprite);
 }
 
