@@ -189,6 +189,38 @@ TEST(Board, CellAtPointFindsEveryCellFromItsOrigin) {
     EXPECT_EQ(CellOrigin(37, layout), (WindowPoint{45 + 7 * 70, 100 + 3 * 67}));
 }
 
+struct FarOriginCase {
+    const char* name;
+    int32_t offset;
+    int32_t cellSize;
+    CellIndex cell;
+    WindowPoint origin;
+};
+
+class FarOrigin : public ::testing::TestWithParam<FarOriginCase> {};
+
+// A corner that a settings file puts beyond 32 bits stops at their limits; one within them,
+// even when reached from both ends, is exact.
+TEST_P(FarOrigin, StopsAtTheLimitsOf32Bits) {
+    Settings layout;
+    layout.FieldXOffset = layout.FieldYOffset = GetParam().offset;
+    layout.CellWidth = layout.CellHeight = GetParam().cellSize;
+    EXPECT_EQ(CellOrigin(GetParam().cell, layout), GetParam().origin);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Board, FarOrigin,
+    ::testing::Values(
+        FarOriginCase{"LargestOffsetAndSize", INT32_MAX, INT32_MAX, 99, {INT32_MAX, INT32_MAX}},
+        FarOriginCase{"LargestOffsetFirstCell", INT32_MAX, 70, 0, {INT32_MAX, INT32_MAX}},
+        FarOriginCase{"SmallestOffsetAndSize", INT32_MIN, INT32_MIN, 99, {INT32_MIN, INT32_MIN}},
+        FarOriginCase{"LargestOffsetSmallestSize", INT32_MAX, INT32_MIN, 11, {-1, -1}},
+        FarOriginCase{
+            "LargestOffsetSmallestSizeFar", INT32_MAX, INT32_MIN, 99, {INT32_MIN, INT32_MIN}},
+        FarOriginCase{"LargestSize", 45, INT32_MAX, 1, {INT32_MAX, 45}},
+        FarOriginCase{"NegativeSize", 45, -70, 12, {-95, -25}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Board, CellAtPointRefusesAWideBoardAndCellsWithoutSize) {
     Settings wide;
     wide.FieldRight = 2000;  // wider than ten cells

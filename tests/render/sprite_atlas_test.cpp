@@ -50,6 +50,19 @@ TEST(AtlasRectangle, MarkerTilesFollowTheirWidth) {
     EXPECT_EQ(AtlasRectangle(settings, AtlasSprite::YellowCamp), sf::IntRect(350, 201, 50, 40));
 }
 
+// A tile that would start beyond 32 bits starts at their limit, outside every picture.
+TEST(AtlasRectangle, MarkerTilesOfHugeWidthStopAtTheLimitsOf32Bits) {
+    Settings settings;
+    settings.AllFarmsWidth = INT32_MAX;
+    EXPECT_EQ(AtlasRectangle(settings, AtlasSprite::WoodFarm).left, 0);
+    EXPECT_EQ(AtlasRectangle(settings, AtlasSprite::FishFarm).left, INT32_MAX);
+    EXPECT_EQ(AtlasRectangle(settings, AtlasSprite::Quarry4).left, INT32_MAX);
+    settings.AllFarmsWidth = INT32_MIN;
+    EXPECT_EQ(AtlasRectangle(settings, AtlasSprite::PinkCamp).left, INT32_MIN);
+    settings.AllFarmsWidth = -3;
+    EXPECT_EQ(AtlasRectangle(settings, AtlasSprite::PinkCamp).left, -24);
+}
+
 TEST(AtlasRectangle, NoSignIsSquare) {
     Settings settings;
     settings.RedCircleWidth = 40;

@@ -1,0 +1,188 @@
+// Settings files that put every key, or one key at a time, at the ends of what a number in the
+// file can be: the game must still open its window at a size it can show, draw its frames and
+// take clicks and keys everywhere. Built with the sanitizers, any sum or product of layout values
+// that leaves 32 bits on the way ends the test.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Window/Event.hpp>
+#include <SFML/Window/Mouse.hpp>
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/Board.h"
+#include "board/BoardLayout.h"
+#include "common/Settings.h"
+#include "common/WindowLimits.h"
+#include "dialogs/DialogTemplate.h"
+#include "dialogs/UserInterface.h"
+#include "game/MainGameMode.h"
+#include "render/TerritorySprites.h"
+
+namespace {
+
+// Declines every question and closes every dialog at once: only the layout is tried here.
+class DecliningUserInterface : public IUserInterface {
+  public:
+    MessageAnswer ShowMessage(const std::wstring&, const std::wstring&, MessageButtons buttons,
+                              MessageIcon) override {
+        return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
+    }
+    int RunDialog(CDialog&) override { return kIdCancel; }
+};
+
+struct KeyName {
+    std::string section;
+    std::string key;
+};
+
+std::vector<KeyName> AllKeys() {
+    std::vector<KeyName> keys = {{"GameLogic", "HighlightFiefOnHover"},
+                                 {"GameLogic", "UsePromotionalCards"}};
+#define HOSTILE_KEY(section, key, field, value) keys.push_back({#section, #key});
+    SETTINGS_INT_KEYS(HOSTILE_KEY)
+#undef HOSTILE_KEY
+    return keys;
+}
+
+int32_t Clamped(int64_t value) {
+    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+class HostileLayout : public ::testing::TestWithParam<int32_t> {
+  protected:
+    // The game mode may keep files for the user: a home of its own, emptied afterwards.
+    void SetUp() override {
+        std::filesystem::create_directories(home / "state");
+        setenv("HOME", home.c_str(), 1);
+        setenv("XDG_STATE_HOME", (home / "state").c_str(), 1);
+    }
+    void TearDown() override { std::filesystem::remove_all(home); }
+
+    Settings Loaded(const std::string& text) const {
+        const std::filesystem::path file = home / "settings.ini";
+        std::ofstream(file) << text;
+        Settings settings;
+        ::testing::internal::CaptureStderr();
+        LoadSettingsFile(settings, file.string());
+        ::testing::internal::GetCapturedStderr();
+        return settings;
+    }
+
+    // Points where the layout puts something, and the window's corners and middle.
+    static std::vector<sf::Vector2i> Targets(const Settings& s) {
+        std::vector<sf::Vector2i> points = {{0, 0},
+                                            {-1, -1},
+                                            {INT32_MIN, INT32_MIN},
+                                            {INT32_MAX, INT32_MAX},
+                                            {s.WindowWidth / 2, s.WindowHeight / 2},
+                                            {s.WindowWidth - 1, s.WindowHeight - 1},
+                                            {s.FieldRight, s.FieldBottom},
+                                            {s.PhaseTextX, s.RoundArrowY}};
+        for (CellIndex cell : {0, 9, 45, 90, 99}) {
+            const WindowPoint origin = CellOrigin(cell, s);
+            points.push_back({origin.x, origin.y});
+            points.push_back({Clamped(origin.x + int64_t{s.CellWidth} / 2),
+                              Clamped(origin.y + int64_t{s.CellHeight} / 2)});
+        }
+        for (int32_t y : {s.BtnEndPhaseY, s.BtnAddCityY, s.BtnAddFarmY, s.BtnAddPostY,
+                          s.BtnAddSkyTowerY, s.BtnAddCampY, s.BtnRemoveAllY, s.BtnExitY}) {
+            points.push_back({Clamped(s.AllBtnX + int64_t{s.AllBtnWidth} / 2),
+                              Clamped(y + int64_t{s.AllBtnHeight} / 2)});
+        }
+        for (int32_t x :
+             {s.BlackBunnyInfoX, s.RedBunnyInfoX, s.YellowBunnyInfoX, s.PinkBunnyInfoX}) {
+            points.push_back({x, Clamped(s.BunnyInfoY + int64_t{s.BunnyInfoHeight} / 2)});
+        }
+        return points;
+    }
+
+    // Opens the game with the settings on a board that holds every kind of building and spot
+    // and a sky-tower link, draws it under the pointer at every target, and clicks and types
+    // there.
+    static void Play(const Settings& settings) {
+        Board board;
+        TerritorySprites territorySprites;
+        DecliningUserInterface ui;
+        sf::RenderWindow window;
+        auto mode = std::make_unique<CMainGameMode>(board, territorySprites, ui);
+        mode->Init(window, settings);
+        ASSERT_TRUE(window.isOpen());
+        ASSERT_EQ(window.getSize(), sf::Vector2u(settings.WindowWidth, settings.WindowHeight));
+
+        for (CellIndex cell = 0; cell < kCellCount; ++cell) {
+            board[cell].building = static_cast<BuildingType>(cell % 22);
+            board[cell].owner = static_cast<BunnyColor>(cell % 5);
+        }
+        board[10].building = board[99].building = BuildingType::SkyTower;
+        board[10].linkedCell = 99;
+        board[99].linkedCell = 10;
+
+        const std::vector<sf::Vector2i> targets = Targets(settings);
+        for (size_t i = 0; i < targets.size(); ++i) {
+            // Drawing is the slow part: a frame under the pointer at a few of the targets.
+            if (i % 8 == 4) {
+                sf::Mouse::setPosition(targets[i], window);
+                mode->DrawBackground(window);
+                mode->Draw(window);
+                window.display();
+            }
+            sf::Event click{};
+            click.type = sf::Event::MouseButtonPressed;
+            click.mouseButton = {sf::Mouse::Left, targets[i].x, targets[i].y};
+            const GameModeId result = mode->HandleEvent(click, window);
+            EXPECT_TRUE(result == GameMode::kMainMode || result == GameMode::kQuit);
+        }
+        sf::Event letter{};
+        letter.type = sf::Event::TextEntered;
+        letter.text.unicode = U'c';
+        EXPECT_EQ(mode->HandleEvent(letter, window), GameMode::kMainMode);
+        ASSERT_TRUE(window.isOpen());
+    }
+
+    const std::filesystem::path home = std::filesystem::temp_directory_path() /
+                                       ("quendrel-hostile-layout-" + std::to_string(getpid()));
+};
+
+TEST_P(HostileLayout, EveryKeyAtOnceAndEachAloneKeepTheGamePlayable) {
+    const std::string value = std::to_string(GetParam());
+    std::string everyKey;
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const KeyName& name : AllKeys()) {
+        const std::string line = name.key + "=" + value + "\n";
+        everyKey += "[" + name.section + "]\n" + line;
+        files.push_back({name.key, "[" + name.section + "]\n" + line});
+    }
+    files.insert(files.begin(), {"every key", everyKey});
+
+    for (const auto& [what, text] : files) {
+        SCOPED_TRACE(what + " at " + value);
+        const Settings settings = Loaded(text);
+        // A side the window cannot have keeps its default.
+        ASSERT_TRUE(IsShowableWindowSide(settings.WindowWidth));
+        ASSERT_TRUE(IsShowableWindowSide(settings.WindowHeight));
+        Play(settings);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, HostileLayout, ::testing::Values(0, -1, INT32_MAX, INT32_MIN),
+                         [](const auto& info) {
+                             switch (info.param) {
+                                 case 0:
+                                     return std::string("Zero");
+                                 case -1:
+                                     return std::string("MinusOne");
+                                 case INT32_MAX:
+                                     return std::string("Largest");
+                                 default:
+                                     return std::string("Smallest");
+                             }
+                         });
+
+}  // namespace
