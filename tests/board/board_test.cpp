@@ -11,6 +11,7 @@
 #include "board/TestGame.h"
 #include "common/Settings.h"
 #include "common/TextEncoding.h"
+#include "support/NamedCases.h"
 
 namespace {
 
@@ -219,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
             "LargestOffsetSmallestSizeFar", INT32_MAX, INT32_MIN, 99, {INT32_MIN, INT32_MIN}},
         FarOriginCase{"LargestSize", 45, INT32_MAX, 1, {INT32_MAX, 45}},
         FarOriginCase{"NegativeSize", 45, -70, 12, {-95, -25}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(Board, CellAtPointRefusesAWideBoardAndCellsWithoutSize) {
     Settings wide;

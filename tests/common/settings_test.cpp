@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/Settings.h"
+#include "support/NamedCases.h"
 
 namespace {
 
@@ -254,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "[MainGame]\nCellWidth=80 ; " + std::string(300, 'x') + "\n"},
         ReadableCase{"LongestLineReadWhole",
                      "[MainGame]\nCellWidth=" + std::string(186, '0') + "80\n"}),
-    [](const auto& info) { return info.param.name; });
+    CaseName());
 
 struct IgnoredCase {
     const char* name;
@@ -285,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "[MainGame]\nCellWidth=80" + std::string(200, ' ') + "\n"},
         // Only the first byte-order mark marks; a second one is a character of the first line.
         IgnoredCase{"SecondByteOrderMark", "\xEF\xBB\xBF\xEF\xBB\xBF[MainGame]\nCellWidth=80\n"}),
-    [](const auto& info) { return info.param.name; });
+    CaseName());
 
 struct UnreadableCase {
     const char* name;
@@ -333,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "it is not UTF-16 text"},
         UnreadableCase{"Utf16Nul", "\xFF\xFE" + Utf16(kCellWidth80, true) + std::string(2, '\0'),
                        "it is not UTF-16 text"}),
-    [](const auto& info) { return info.param.name; });
+    CaseName());
 
 TEST_F(UnreadableFile, AFolderIsNotAFile) {
     std::filesystem::create_directory(path);
