@@ -221,12 +221,13 @@ std::string Utf16(std::string_view ascii, bool littleEndian) {
 
 constexpr std::string_view kCellWidth80 = "[MainGame]\r\nCellWidth=80\r\n";
 
-struct ReadableCase {
+// A settings file's content, named.
+struct FileCase {
     const char* name;
     std::string content;
 };
 
-class ReadableFile : public SettingsFile, public ::testing::WithParamInterface<ReadableCase> {};
+class ReadableFile : public SettingsFile, public ::testing::WithParamInterface<FileCase> {};
 
 TEST_P(ReadableFile, GivesItsValues) {
     std::string errors;
@@ -239,30 +240,25 @@ TEST_P(ReadableFile, GivesItsValues) {
 INSTANTIATE_TEST_SUITE_P(
     Encodings, ReadableFile,
     ::testing::Values(
-        ReadableCase{"Utf8", std::string(kCellWidth80)},
-        ReadableCase{"Utf8WithMark", "\xEF\xBB\xBF" + std::string(kCellWidth80)},
-        ReadableCase{"Utf16LittleEndianWithMark", "\xFF\xFE" + Utf16(kCellWidth80, true)},
-        ReadableCase{"Utf16BigEndianWithMark", "\xFE\xFF" + Utf16(kCellWidth80, false)},
+        FileCase{"Utf8", std::string(kCellWidth80)},
+        FileCase{"Utf8WithMark", "\xEF\xBB\xBF" + std::string(kCellWidth80)},
+        FileCase{"Utf16LittleEndianWithMark", "\xFF\xFE" + Utf16(kCellWidth80, true)},
+        FileCase{"Utf16BigEndianWithMark", "\xFE\xFF" + Utf16(kCellWidth80, false)},
         // A comment with a character beyond the first 65536, written as a surrogate pair.
-        ReadableCase{"Utf16WithSurrogatePair",
-                     "\xFF\xFE" + Utf16(";", true) + "\x3D\xD8\x07\xDE" +
-                         Utf16(std::string("\n") + std::string(kCellWidth80), true)},
-        ReadableCase{"Utf8BeyondTheFirstPlane", "; \xF0\x9F\x90\x87\n" + std::string(kCellWidth80)},
+        FileCase{"Utf16WithSurrogatePair",
+                 "\xFF\xFE" + Utf16(";", true) + "\x3D\xD8\x07\xDE" +
+                     Utf16(std::string("\n") + std::string(kCellWidth80), true)},
+        FileCase{"Utf8BeyondTheFirstPlane", "; \xF0\x9F\x90\x87\n" + std::string(kCellWidth80)},
         // Blanks before a key do not make it part of the line above.
-        ReadableCase{"IndentedKey", "[MainGame]\nFieldXOffset=50\n  \tCellWidth=80\n"},
+        FileCase{"IndentedKey", "[MainGame]\nFieldXOffset=50\n  \tCellWidth=80\n"},
         // A comment that runs past the longest line the reader holds hides no key in its end.
-        ReadableCase{"LongValueWithComment",
-                     "[MainGame]\nCellWidth=80 ; " + std::string(300, 'x') + "\n"},
-        ReadableCase{"LongestLineReadWhole",
-                     "[MainGame]\nCellWidth=" + std::string(186, '0') + "80\n"}),
+        FileCase{"LongValueWithComment",
+                 "[MainGame]\nCellWidth=80 ; " + std::string(300, 'x') + "\n"},
+        FileCase{"LongestLineReadWhole",
+                 "[MainGame]\nCellWidth=" + std::string(186, '0') + "80\n"}),
     CaseName());
 
-struct IgnoredCase {
-    const char* name;
-    std::string content;
-};
-
-class IgnoredLine : public SettingsFile, public ::testing::WithParamInterface<IgnoredCase> {};
+class IgnoredLine : public SettingsFile, public ::testing::WithParamInterface<FileCase> {};
 
 // Lines that look as if they held a key but do not.
 TEST_P(IgnoredLine, GivesNoValue) {
@@ -277,15 +273,12 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, IgnoredLine,
     ::testing::Values(
         // The key would start just past the longest line the reader holds.
-        IgnoredCase{"EndOfALongComment",
-                    "[MainGame]\n;" + std::string(198, 'x') + "CellWidth=80\n"},
+        FileCase{"EndOfALongComment", "[MainGame]\n;" + std::string(198, 'x') + "CellWidth=80\n"},
         // A number cut by the end of the line is not the number written.
-        IgnoredCase{"ValueLongerThanALine",
-                    "[MainGame]\nCellWidth=" + std::string(187, '0') + "80\n"},
-        IgnoredCase{"ValueRunIntoByBlanks",
-                    "[MainGame]\nCellWidth=80" + std::string(200, ' ') + "\n"},
+        FileCase{"ValueLongerThanALine", "[MainGame]\nCellWidth=" + std::string(187, '0') + "80\n"},
+        FileCase{"ValueRunIntoByBlanks", "[MainGame]\nCellWidth=80" + std::string(200, ' ') + "\n"},
         // Only the first byte-order mark marks; a second one is a character of the first line.
-        IgnoredCase{"SecondByteOrderMark", "\xEF\xBB\xBF\xEF\xBB\xBF[MainGame]\nCellWidth=80\n"}),
+        FileCase{"SecondByteOrderMark", "\xEF\xBB\xBF\xEF\xBB\xBF[MainGame]\nCellWidth=80\n"}),
     CaseName());
 
 struct UnreadableCase {

@@ -3,7 +3,6 @@
 // take clicks and keys everywhere. Built with the sanitizers, any sum or product of layout values
 // that leaves 32 bits on the way ends the test.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Window/Event.hpp>
@@ -24,6 +23,7 @@
 #include "dialogs/UserInterface.h"
 #include "game/MainGameMode.h"
 #include "render/TerritorySprites.h"
+#include "support/PrivateHome.h"
 
 namespace {
 
@@ -57,16 +57,8 @@ int32_t Clamped(int64_t value) {
 
 class HostileLayout : public ::testing::TestWithParam<int32_t> {
   protected:
-    // The game mode may keep files for the user: a home of its own, emptied afterwards.
-    void SetUp() override {
-        std::filesystem::create_directories(home / "state");
-        setenv("HOME", home.c_str(), 1);
-        setenv("XDG_STATE_HOME", (home / "state").c_str(), 1);
-    }
-    void TearDown() override { std::filesystem::remove_all(home); }
-
     Settings Loaded(const std::string& text) const {
-        const std::filesystem::path file = home / "settings.ini";
+        const std::filesystem::path file = home.folder / "settings.ini";
         std::ofstream(file) << text;
         Settings settings;
         ::testing::internal::CaptureStderr();
@@ -146,8 +138,7 @@ class HostileLayout : public ::testing::TestWithParam<int32_t> {
         ASSERT_TRUE(window.isOpen());
     }
 
-    const std::filesystem::path home = std::filesystem::temp_directory_path() /
-                                       ("quendrel-hostile-layout-" + std::to_string(getpid()));
+    const PrivateHome home{"hostile-layout"};
 };
 
 TEST_P(HostileLayout, EveryKeyAtOnceAndEachAloneKeepTheGamePlayable) {

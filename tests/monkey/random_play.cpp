@@ -5,7 +5,6 @@
 // QUENDREL_MONKEY_EVENTS and QUENDREL_MONKEY_SEED change the number of events (of the built-in
 // layout; the other gets a quarter) and the seed, for longer runs by hand.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Window/Event.hpp>
@@ -26,6 +25,7 @@
 #include "monkey/RandomUserInterface.h"
 #include "render/ButtonId.h"
 #include "render/TerritorySprites.h"
+#include "support/PrivateHome.h"
 
 namespace {
 
@@ -165,20 +165,12 @@ BtnRemoveAllY=560
 BtnExitY=700
 )";
 
-// The game mode may keep files for the user: give it a home of its own, emptied afterwards.
 class Monkey : public ::testing::TestWithParam<bool> {
   protected:
-    void SetUp() override {
-        std::filesystem::create_directories(home / "state");
-        setenv("HOME", home.c_str(), 1);
-        setenv("XDG_STATE_HOME", (home / "state").c_str(), 1);
-    }
-    void TearDown() override { std::filesystem::remove_all(home); }
-
     Settings Layout() const {
         Settings settings;
         if (GetParam()) {
-            const std::filesystem::path file = home / "settings.ini";
+            const std::filesystem::path file = home.folder / "settings.ini";
             std::ofstream(file) << kMovedLayout;
             std::ostringstream unused;
             std::streambuf* standardError = std::cerr.rdbuf(unused.rdbuf());
@@ -188,8 +180,7 @@ class Monkey : public ::testing::TestWithParam<bool> {
         return settings;
     }
 
-    const std::filesystem::path home =
-        std::filesystem::temp_directory_path() / ("quendrel-monkey-" + std::to_string(getpid()));
+    const PrivateHome home{"monkey"};
 };
 
 TEST_P(Monkey, RandomEventsKeepTheGameWholeAndScoreEveryRoundRight) {
