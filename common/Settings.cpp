@@ -94,9 +94,10 @@ char* ReadLine(char* out, int room, void* stream) {
         out[0] = '\0';
         return out;
     }
+    // Room for the line, its mark and the end of the text.
     bool cut = false;
-    const size_t longest = std::min(kLongestLine, static_cast<size_t>(std::max(room, 3) - 2));
-    if (!source.lines.Next(source.line, longest, cut)) {
+    if (room < 3 ||
+        !source.lines.Next(source.line, std::min<size_t>(kLongestLine, room - 2), cut)) {
         return nullptr;
     }
     if (cut) {
