@@ -151,9 +151,10 @@ void CMainGameMode::SetUpUndoHint() {
     const sf::FloatRect bounds = undoHint.getLocalBounds();
     undoHint.setOrigin(std::round(bounds.left + bounds.width / 2),
                        std::round(bounds.top + bounds.height / 2));
-    const int32_t gapTop = settings.BtnRemoveAllY + settings.AllBtnHeight;
-    undoHint.setPosition(settings.AllBtnX + settings.AllBtnWidth / 2,
-                         (gapTop + settings.BtnExitY) / 2);
+    // In 64 bits: a settings file can put these anywhere a 32-bit number reaches.
+    const int64_t gapTop = int64_t{settings.BtnRemoveAllY} + settings.AllBtnHeight;
+    undoHint.setPosition(static_cast<float>(settings.AllBtnX + int64_t{settings.AllBtnWidth} / 2),
+                         static_cast<float>((gapTop + settings.BtnExitY) / 2));
 }
 
 void CMainGameMode::Deinit() {
