@@ -33,8 +33,10 @@ class IDialogHost {
     virtual int AppendTab(int id, const std::wstring& text) = 0;
     virtual int SelectedTab(int id) const = 0;
 
-    // Rows of a check list. A row index is -1 when the row could not be added.
-    virtual void AddListColumn(int id, const std::wstring& title, int widthPixels) = 0;
+    // Rows of a check list. A row index is -1 when the row could not be added. A column's width
+    // is the room it asks for: nothing is cut off, so the column that asks for the most takes
+    // what the others leave and wraps its texts, and the others are as wide as their texts.
+    virtual void AddListColumn(int id, const std::wstring& title, int width) = 0;
     virtual int AppendListRow(int id, const std::wstring& firstCell) = 0;
     virtual int ListRowCount(int id) const = 0;
     virtual void SetListCell(int id, int row, int column, const std::wstring& text) = 0;

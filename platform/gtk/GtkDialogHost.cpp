@@ -4,11 +4,13 @@
 #include <gdkmm/display.h>
 #include <gdkmm/pixbufloader.h>
 #include <gtkmm/buttonbox.h>
+#include <gtkmm/cellrenderertext.h>
 #include <gtkmm/entry.h>
 #include <gtkmm/image.h>
 #include <gtkmm/label.h>
 #include <gtkmm/scrolledwindow.h>
 
+#include <algorithm>
 #include <array>
 
 #include "common/ResourceData.h"
@@ -73,6 +75,10 @@ struct GtkDialogHost::CheckList {
     Gtk::TreeView view;
     Gtk::TreeViewColumn* checkColumn = nullptr;
     int id = kNoControlId;
+    // The width each text column asked for, in the order they were added.
+    std::vector<int> askedWidths;
+    // The text column that takes the room the others leave and wraps its texts; -1 for none.
+    int wrappingColumn = -1;
 };
 
 GtkDialogHost::GtkDialogHost(CDialog& dialog)
@@ -518,18 +524,62 @@ int GtkDialogHost::SelectedTab(int id) const {
     return tabs != nullptr ? tabs->get_current_page() : -1;
 }
 
-void GtkDialogHost::AddListColumn(int id, const std::wstring& title, int widthPixels) {
+void GtkDialogHost::AddListColumn(int id, const std::wstring& title, int width) {
     CheckList* list = FindList(id);
     // The first column is the check box.
     int column = list != nullptr ? static_cast<int>(list->view.get_n_columns()) - 1 : -1;
     if (column < 0 || column >= kMaxListColumns) {
         return;
     }
-    list->view.append_column(WideToUtf8(title), list->columns.texts[column]);
+    auto* renderer = Gtk::manage(new Gtk::CellRendererText());
+    list->view.append_column(WideToUtf8(title), *renderer);
     Gtk::TreeViewColumn* added = list->view.get_column(column + 1);
-    added->set_resizable(true);
-    added->set_sizing(Gtk::TREE_VIEW_COLUMN_FIXED);
-    added->set_fixed_width(widthPixels);
+    added->add_attribute(renderer->property_text(), list->columns.texts[column]);
+    added->property_width().signal_changed().connect(
+        [this, list, column] { WrapToColumn(*list, column); });
+    list->askedWidths.push_back(width);
+    ArrangeListColumns(*list);
+}
+
+// Nothing a list shows may be cut off: every column is as wide as its title and its widest text,
+// except the one that asked for the most room, which takes what the others leave and wraps its
+// texts into as many lines as they need.
+void GtkDialogHost::ArrangeListColumns(CheckList& list) {
+    const std::vector<int>& asked = list.askedWidths;
+    list.wrappingColumn =
+        static_cast<int>(std::max_element(asked.begin(), asked.end()) - asked.begin());
+    for (int column = 0; column < static_cast<int>(asked.size()); ++column) {
+        Gtk::TreeViewColumn& shown = *list.view.get_column(column + 1);
+        const bool wraps = column == list.wrappingColumn;
+        shown.set_expand(wraps);
+        shown.set_sizing(wraps ? Gtk::TREE_VIEW_COLUMN_FIXED : Gtk::TREE_VIEW_COLUMN_AUTOSIZE);
+        if (wraps) {
+            shown.set_fixed_width(asked[column]);
+        }
+    }
+}
+
+void GtkDialogHost::WrapToColumn(CheckList& list, int column) {
+    if (column != list.wrappingColumn) {
+        return;
+    }
+    Gtk::TreeViewColumn& shown = *list.view.get_column(column + 1);
+    auto* renderer = dynamic_cast<Gtk::CellRendererText*>(shown.get_cells().front());
+    // A cell is the column less the list's spacing between columns, the text the cell less its
+    // padding.
+    int separator = 0;
+    list.view.get_style_property("horizontal-separator", separator);
+    int xpad = 0;
+    int ypad = 0;
+    renderer->get_padding(xpad, ypad);
+    const int wrapWidth = std::max(1, shown.get_width() - separator - 2 * xpad);
+    if (renderer->property_wrap_width() == wrapWidth) {
+        return;
+    }
+    renderer->property_wrap_mode() = Pango::WRAP_WORD_CHAR;
+    renderer->property_wrap_width() = wrapWidth;
+    // The rows are measured again with the new width.
+    shown.queue_resize();
 }
 
 int GtkDialogHost::AppendListRow(int id, const std::wstring& firstCell) {

@@ -50,7 +50,7 @@ class GtkDialogHost : public IDialogHost {
     bool IsChecked(int id) const override;
     int AppendTab(int id, const std::wstring& text) override;
     int SelectedTab(int id) const override;
-    void AddListColumn(int id, const std::wstring& title, int widthPixels) override;
+    void AddListColumn(int id, const std::wstring& title, int width) override;
     int AppendListRow(int id, const std::wstring& firstCell) override;
     int ListRowCount(int id) const override;
     void SetListCell(int id, int row, int column, const std::wstring& text) override;
@@ -72,6 +72,9 @@ class GtkDialogHost : public IDialogHost {
     void MakeButtonRow(Gtk::Box& box);
     Gtk::Widget& MakeTabs(int index);
     Gtk::Widget& MakeCheckList(int index);
+    void ArrangeListColumns(CheckList& list);
+    // Wraps the texts of the list's wrapping column at the width the column has now.
+    void WrapToColumn(CheckList& list, int column);
     // Ticks or unticks a row and tells the dialog, when that changes it.
     void SetRowChecked(CheckList& list, int row, bool checked);
     CheckList* FindList(int id) const;

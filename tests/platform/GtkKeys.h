@@ -32,3 +32,18 @@ inline void SendKey(Gtk::Window& window, guint keyval) {
 inline void WhenShown(std::function<void()> act) {
     Glib::signal_timeout().connect_once(act, 200);
 }
+
+// Runs `act` once the modal loop that follows is running and the widget is on screen with its
+// size, and every layout that was due then is done, however busy the machine.
+inline void WhenLaidOut(Gtk::Widget& widget, std::function<void()> act) {
+    Glib::signal_timeout().connect(
+        [&widget, act] {
+            if (!widget.get_mapped() || widget.get_allocated_width() <= 1) {
+                return true;
+            }
+            // Below the priority of the toolkit's drawing, so it comes after the next layout.
+            Glib::signal_idle().connect_once(act, Glib::PRIORITY_LOW);
+            return false;
+        },
+        20);
+}

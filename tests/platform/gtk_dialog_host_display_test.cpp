@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GtkKeys.h"
+#include "ListCells.h"
 #include "common/ResourceData.h"
 #include "dialogs/Dialog.h"
 #include "platform/gtk/GtkDialogHost.h"
@@ -56,6 +57,8 @@ class EveryControlDlg : public CDialog {
     bool ignoreCancel = false;
     int choice = 2;
     std::wstring text = L"ab";
+    // Wider than the list: its column wraps it.
+    std::wstring longName = L"Apple, green and sour, picked long before it was ripe";
     std::vector<int> tabNotices;                   // the selected tab at each notice
     std::vector<std::pair<int, bool>> rowNotices;  // the row and its tick at each notice
     GtkDialogHost* host = nullptr;                 // to look at while open
@@ -75,6 +78,7 @@ class EveryControlDlg : public CDialog {
             Controls().SetListRowData(kList, row, 10 + row);
         }
         Controls().SetListCell(kList, 1, 1, L"7");
+        Controls().SetListCell(kList, 0, 0, longName);
         Controls().SelectRange(kEdit, 2, 2);
         Controls().SetFocus(kEdit);
         notify = true;
@@ -219,6 +223,17 @@ TEST_F(GtkDialogHostTest, LaysTheTemplatesRowsOutWithoutClipping) {
             EXPECT_GE(widget.get_allocated_width() + margins, natural) << id;
         }
         EXPECT_FALSE(host.Widget(kPicture)->get_visible());
+        SendKey(host.Window(), GDK_KEY_Escape);
+    });
+    EXPECT_EQ(host.Run(owner), kIdCancel);
+}
+
+// The list's widest column wraps a text too long for it; nothing is cut off.
+TEST_F(GtkDialogHostTest, ShowsEveryTextOfAListWhole) {
+    GtkDialogHost host(dialog);
+    auto& list = WidgetOf<Gtk::TreeView>(host, kList);
+    WhenLaidOut(list, [&] {
+        ExpectEveryTextFitsItsCell(list);
         SendKey(host.Window(), GDK_KEY_Escape);
     });
     EXPECT_EQ(host.Run(owner), kIdCancel);

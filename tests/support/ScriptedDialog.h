@@ -58,7 +58,7 @@ class ScriptedDialog : public IDialogHost {
     bool IsChecked(int id) const override;
     int AppendTab(int id, const std::wstring& text) override;
     int SelectedTab(int id) const override;
-    void AddListColumn(int id, const std::wstring& title, int widthPixels) override;
+    void AddListColumn(int id, const std::wstring& title, int width) override;
     int AppendListRow(int id, const std::wstring& firstCell) override;
     int ListRowCount(int id) const override;
     void SetListCell(int id, int row, int column, const std::wstring& text) override;
