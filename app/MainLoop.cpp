@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/ExitCode.h"
+#include "app/StartMode.h"
 #include "dialogs/Questions.h"
 
 namespace {
@@ -39,7 +40,7 @@ int RunMainLoop(sf::RenderWindow& window, IGameMode& mode, const Settings& setti
                 if (next == GameMode::kAbort) {
                     return ExitCode::kAborted;
                 }
-                mode.Init(window, settings);
+                StartMode(mode, window, settings);
             }
         }
         ui.DispatchPendingWork();

@@ -4,6 +4,7 @@
 
 #include "app/ExitCode.h"
 #include "app/MainLoop.h"
+#include "app/StartMode.h"
 #include "board/Board.h"
 #include "common/Settings.h"
 #include "game/MainGameMode.h"
@@ -35,6 +36,6 @@ int main() {
     // The game is saved after every move, so that it survives a crash and can be resumed.
     GameStore store(GameStore::DefaultFolder());
     CMainGameMode mode(board, territorySprites, ui, &store);
-    mode.Init(window, settings);
+    StartMode(mode, window, settings);
     return RunMainLoop(window, mode, settings, ui);
 }

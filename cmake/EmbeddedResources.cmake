@@ -1,5 +1,6 @@
 # Links files into a target as resources found by kind and numeric id (see common/ResourceData.h).
 # embed_resources(TARGET target RESOURCES kind id file [kind id file ...])
+# Several files of the same kind and id make a group, such as an icon at several sizes.
 # A file that does not exist is left out: looking it up then finds nothing.
 function(embed_resources)
     cmake_parse_arguments(ARG "" "TARGET" "RESOURCES" ${ARGN})
@@ -18,7 +19,8 @@ function(embed_resources)
             message(STATUS "Resource ${kind} ${id} not found (${file}); built without it")
             continue()
         endif()
-        set(symbol "resource_${kind}_${id}")
+        math(EXPR number "${index} / 3")
+        set(symbol "resource_${number}_${kind}_${id}")
         set(output "${CMAKE_CURRENT_BINARY_DIR}/resources/${symbol}.cpp")
         add_custom_command(
             OUTPUT "${output}"

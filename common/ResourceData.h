@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // The kinds of resource linked into the executable.
 enum class ResourceKind { Png, Font, Bitmap, Icon, StringTable };
@@ -26,5 +27,9 @@ enum class ResourceId : int32_t {
     kYellowBunny = 143,
 };
 
-// The resource of the given kind and id, or an empty one.
+// The resource of the given kind and id, or an empty one; the first of a group.
 ResourceBytes FindResourceBytes(ResourceKind kind, ResourceId id);
+
+// Every resource of the given kind and id, in the order they were embedded: the pictures of an
+// icon at its sizes, smallest first.
+std::vector<ResourceBytes> FindResourceGroup(ResourceKind kind, ResourceId id);

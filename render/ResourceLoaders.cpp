@@ -20,3 +20,14 @@ bool LoadFontResource(sf::Font& font) {
     ResourceBytes bytes = FindResourceBytes(ResourceKind::Font, ResourceId::kFont);
     return bytes.size != 0 && font.loadFromMemory(bytes.data, bytes.size);
 }
+
+std::vector<sf::Image> LoadIconResource(ResourceId id) {
+    std::vector<sf::Image> sizes;
+    for (const ResourceBytes& bytes : FindResourceGroup(ResourceKind::Icon, id)) {
+        sf::Image picture;
+        if (picture.loadFromMemory(bytes.data, bytes.size)) {
+            sizes.push_back(picture);
+        }
+    }
+    return sizes;
+}

@@ -1,6 +1,7 @@
 // Xlib's macros clash with SFML's names: keep them in this file alone.
 #include "support/WindowRequests.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 void RequestClose(sf::WindowHandle window) {
@@ -18,4 +19,32 @@ void RequestClose(sf::WindowHandle window) {
     XSendEvent(display, window, False, NoEventMask, &event);
     XFlush(display);
     XCloseDisplay(display);
+}
+
+std::vector<unsigned long> WindowIconProperty(sf::WindowHandle window) {
+    std::vector<unsigned long> icon;
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        return icon;
+    }
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), 0,
+                           1L << 24, False, XA_CARDINAL, &type, &format, &count, &left,
+                           &data) == Success &&
+        format == 32 && data != nullptr) {
+        // Xlib hands 32-bit values over as longs, sign-extended.
+        const auto* values = reinterpret_cast<const unsigned long*>(data);
+        for (unsigned long i = 0; i < count; ++i) {
+            icon.push_back(values[i] & 0xFFFFFFFFul);
+        }
+    }
+    if (data != nullptr) {
+        XFree(data);
+    }
+    XCloseDisplay(display);
+    return icon;
 }

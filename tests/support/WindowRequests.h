@@ -1,7 +1,12 @@
 #pragma once
 
 #include <SFML/Window/WindowHandle.hpp>
+#include <vector>
 
 // Asks the window manager's way to close the window, as its close box does: the window then
 // receives a close event.
 void RequestClose(sf::WindowHandle window);
+
+// The window's icon as the window manager reads it (_NET_WM_ICON): for each size its width, its
+// height and its pixels as 0xAARRGGBB. Empty when the window has none.
+std::vector<unsigned long> WindowIconProperty(sf::WindowHandle window);

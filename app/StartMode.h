@@ -1,0 +1,10 @@
+#pragma once
+
+#include <SFML/Graphics/RenderWindow.hpp>
+
+#include "common/Settings.h"
+#include "game/IGameMode.h"
+
+// Initialises the game mode, which makes the window anew, and gives the new window the
+// program's icon.
+void StartMode(IGameMode& mode, sf::RenderWindow& window, const Settings& settings);
