@@ -6,6 +6,7 @@
 #include "common/TextEncoding.h"
 #include "platform/gtk/GtkDialogHost.h"
 #include "platform/gtk/GtkSession.h"
+#include "platform/gtk/MessageText.h"
 #include "platform/gtk/ModalRun.h"
 
 namespace {
@@ -31,10 +32,14 @@ MessageAnswer AnswerOf(int response, MessageButtons buttons) {
 MessageAnswer GtkUserInterface::ShowMessage(const std::wstring& text, const std::wstring& caption,
                                             MessageButtons buttons, MessageIcon icon) {
     EnsureGtkStarted();
+    const MessageText shown = SplitMessageText(text);
     Gtk::MessageDialog box(
-        WideToUtf8(text), false,
+        WideToUtf8(shown.main), false,
         icon == MessageIcon::Question ? Gtk::MESSAGE_QUESTION : Gtk::MESSAGE_INFO,
         Gtk::BUTTONS_NONE, true);
+    if (!shown.secondary.empty()) {
+        box.set_secondary_text(WideToUtf8(shown.secondary));
+    }
     box.set_title(WideToUtf8(caption));
     box.set_resizable(false);
     // GTK no longer shows a message box's icon by itself.

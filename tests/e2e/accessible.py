@@ -151,7 +151,9 @@ class Message(Window):
 
     @property
     def text(self):
-        return "\n".join(self.texts())
+        """The whole text: the box shows the first sentence apart from the rest, without the
+        blank between them."""
+        return " ".join(self.texts())
 
 
 class Dialog(Window):

@@ -91,4 +91,23 @@ INSTANTIATE_TEST_SUITE_P(
                             Gtk::RESPONSE_OK, 0, MessageAnswer::Ok}),
     CaseName());
 
+// Only the first sentence is set in bold as the box's main text; the rest reads as normal text.
+TEST(GtkMessageBoxText, ShowsTheFirstSentenceAsMainTextAndTheRestAsSecondaryText) {
+    EnsureGtkStarted();
+    sf::Window owner(sf::VideoMode(400, 300), "Owner");
+    GtkUserInterface ui(owner);
+    WhenShown([] {
+        Gtk::MessageDialog* shown = ShownBox();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->property_text().get_value().raw(), "The game is now over!");
+        EXPECT_EQ(shown->property_secondary_text().get_value().raw(),
+                  "Time it took to play: 5 minutes. Final score:\n\nRed bunny : 4");
+        EXPECT_FALSE(shown->property_use_markup() || shown->property_secondary_use_markup());
+        SendKey(*shown, GDK_KEY_Return);
+    });
+    ui.ShowMessage(
+        L"The game is now over! Time it took to play: 5 minutes. Final score:\n\nRed bunny : 4",
+        L"Game over", MessageButtons::Ok, MessageIcon::Information);
+}
+
 }  // namespace
