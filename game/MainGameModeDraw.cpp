@@ -51,7 +51,7 @@ void CMainGameMode::DrawPointerPicture(sf::RenderWindow& window, sf::Vector2i po
                 const sf::Vector2f towerCentre(pointer.x + 0.5f * settings.AllFarmsWidth,
                                                pointer.y + 0.5f * settings.AllFarmsHeight);
                 DrawLinkLine(window, CellCentre(firstTowerCell, settings), towerCentre,
-                             LinkColour(board[firstTowerCell].owner));
+                             board[firstTowerCell].owner);
             }
             picture = &atlas.BuildingSprite(selectedTool);
         } else {

@@ -1,21 +1,57 @@
 #include "render/LinkLine.h"
 
 #include <SFML/Graphics/Vertex.hpp>
+#include <cmath>
 
-sf::Color LinkColour(BunnyColor owner) {
+namespace {
+
+// Whole pixels across: a band of 4 between edges of 2.
+constexpr float kBandWidth = 4.0f;
+constexpr float kEdgeWidth = 2.0f;
+
+const sf::Color kDarkEdge(36, 22, 26);
+const sf::Color kLightEdge(245, 245, 245);
+
+struct LinkColours {
+    sf::Color band;
+    sf::Color edge;
+};
+
+// The colours of the bunny spots, so that a link shows whose towers it joins.
+LinkColours ColoursOf(BunnyColor owner) {
     switch (owner) {
         case Bunny::Red:
-            return sf::Color(255, 0, 0, 255);
+            return {sf::Color(247, 43, 32), kDarkEdge};
         case Bunny::Yellow:
-            return sf::Color(255, 255, 0, 255);
+            return {sf::Color(230, 210, 11), kDarkEdge};
         case Bunny::Pink:
-            return sf::Color(255, 192, 203, 255);
+            return {sf::Color(253, 31, 150), kDarkEdge};
         default:
-            return sf::Color(0, 0, 0, 255);
+            return {sf::Color(0, 0, 0), kLightEdge};
     }
 }
 
-void DrawLinkLine(sf::RenderTarget& target, sf::Vector2f from, sf::Vector2f to, sf::Color colour) {
-    const sf::Vertex line[] = {sf::Vertex(from, colour), sf::Vertex(to, colour)};
-    target.draw(line, 2, sf::Lines);
+// A straight stroke of this width from `from` to `to`, running on by `overhang` past both ends.
+void DrawStroke(sf::RenderTarget& target, sf::Vector2f from, sf::Vector2f to, float width,
+                float overhang, sf::Color colour) {
+    const sf::Vector2f along = to - from;
+    const float length = std::hypot(along.x, along.y);
+    if (length == 0.0f) {
+        return;
+    }
+    const sf::Vector2f unit = along / length;
+    const sf::Vector2f side = sf::Vector2f(-unit.y, unit.x) * (width / 2);
+    const sf::Vector2f start = from - unit * overhang;
+    const sf::Vector2f end = to + unit * overhang;
+    const sf::Vertex stroke[] = {sf::Vertex(start + side, colour), sf::Vertex(end + side, colour),
+                                 sf::Vertex(end - side, colour), sf::Vertex(start - side, colour)};
+    target.draw(stroke, 4, sf::Quads);
+}
+
+}  // namespace
+
+void DrawLinkLine(sf::RenderTarget& target, sf::Vector2f from, sf::Vector2f to, BunnyColor owner) {
+    const LinkColours colours = ColoursOf(owner);
+    DrawStroke(target, from, to, kBandWidth + 2 * kEdgeWidth, kEdgeWidth, colours.edge);
+    DrawStroke(target, from, to, kBandWidth, 0.0f, colours.band);
 }

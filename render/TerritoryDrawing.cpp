@@ -54,15 +54,19 @@ void DrawFiefHighlight(sf::RenderTarget& target, const Board& board, CellIndex h
 
 void DrawTerritories(sf::RenderTarget& target, const Board& board, const Settings& layout,
                      CSpriteAtlas& atlas) {
+    // The links first, so that they run beneath the towers they join and the pictures they
+    // cross. Both ends draw theirs, each in its owner's colour: the later end's colour shows.
+    for (CellIndex cell = 0; cell < kCellCount; ++cell) {
+        const BoardCell& territory = board[cell];
+        if (territory.building == BuildingType::SkyTower && territory.linkedCell >= 0) {
+            DrawLinkLine(target, CellCentre(cell, layout), CellCentre(territory.linkedCell, layout),
+                         territory.owner);
+        }
+    }
     for (CellIndex cell = 0; cell < kCellCount; ++cell) {
         const BoardCell& territory = board[cell];
         const WindowPoint origin = CellOrigin(cell, layout);
         if (territory.building != BuildingType::None) {
-            // Both ends draw the link, each in its owner's colour; the later end's colour shows.
-            if (territory.building == BuildingType::SkyTower && territory.linkedCell >= 0) {
-                DrawLinkLine(target, CellCentre(cell, layout),
-                             CellCentre(territory.linkedCell, layout), LinkColour(territory.owner));
-            }
             DrawAt(target, atlas.BuildingSprite(territory.building), origin,
                    BuildingOffset(territory.building, layout));
         }

@@ -22,6 +22,6 @@ sf::Vector2f CellCentre(CellIndex cell, const Settings& layout);
 void DrawFiefHighlight(sf::RenderTarget& target, const Board& board, CellIndex hovered,
                        const TerritorySprites& territorySprites);
 
-// Every territory's sky-tower link, building and owner's spot, territory by territory.
+// Every sky-tower link, then every territory's building and owner's spot.
 void DrawTerritories(sf::RenderTarget& target, const Board& board, const Settings& layout,
                      CSpriteAtlas& atlas);

@@ -179,13 +179,16 @@ struct LinkCase {
     const char* name;
     BunnyColor firstOwner;
     BunnyColor secondOwner;
-    sf::Color shown;
+    sf::Color core;  // the colour of the later end's bunny
+    sf::Color edge;  // a colour that sets it off from every terrain
 };
 
 class SkyTowerLink : public testing::TestWithParam<LinkCase> {};
 
-// The link is drawn from both ends; the end with the higher index is drawn last.
-TEST_P(SkyTowerLink, ShowsTheColourOfTheLaterEnd) {
+// The link is drawn from both ends; the end with the higher index is drawn last. Across it,
+// halfway between A1 and A3 on the dark Forest of A2: a band in the bunny's colour between two
+// edges of the contrasting colour.
+TEST_P(SkyTowerLink, ShowsABandInTheColourOfTheLaterEndBetweenContrastingEdges) {
     GameTable table;
     for (auto [cell, other, owner] :
          {std::tuple{Cell(L"A1"), Cell(L"A3"), GetParam().firstOwner},
@@ -194,16 +197,28 @@ TEST_P(SkyTowerLink, ShowsTheColourOfTheLaterEnd) {
         table.board[cell].linkedCell = other;
         table.board[cell].owner = owner;
     }
-    // Halfway between the centres of A1 and A3, on A2.
-    EXPECT_EQ(DrawFrame(table, kAway).getPixel(150, 133), GetParam().shown);
+    const sf::Image frame = DrawFrame(table, kAway);
+    const sf::IntRect across(150, 110, 1, 50);
+    const sf::IntRect core =
+        BoundingBox(across, [&](int x, int y) { return frame.getPixel(x, y) == GetParam().core; });
+    const sf::IntRect edges =
+        BoundingBox(across, [&](int x, int y) { return frame.getPixel(x, y) == GetParam().edge; });
+    EXPECT_GE(core.height, 4);
+    EXPECT_TRUE(core.contains(150, 133));  // the line between the centres
+    EXPECT_EQ(edges.top, core.top - 2);
+    EXPECT_EQ(edges.top + edges.height, core.top + core.height + 2);
 }
+
+const sf::Color kDarkEdge(36, 22, 26);
+const sf::Color kLightEdge(245, 245, 245);
 
 INSTANTIATE_TEST_SUITE_P(
     Owners, SkyTowerLink,
-    testing::Values(LinkCase{"Red", Bunny::Red, Bunny::Red, sf::Color(255, 0, 0)},
-                    LinkCase{"Black", Bunny::Black, Bunny::Black, sf::Color(0, 0, 0)},
-                    LinkCase{"LaterEndPink", Bunny::Red, Bunny::Pink, sf::Color(255, 192, 203)},
-                    LinkCase{"LaterEndYellow", Bunny::Pink, Bunny::Yellow, sf::Color(255, 255, 0)}),
+    testing::Values(
+        LinkCase{"Red", Bunny::Red, Bunny::Red, sf::Color(247, 43, 32), kDarkEdge},
+        LinkCase{"Black", Bunny::Black, Bunny::Black, sf::Color(0, 0, 0), kLightEdge},
+        LinkCase{"LaterEndPink", Bunny::Red, Bunny::Pink, sf::Color(253, 31, 150), kDarkEdge},
+        LinkCase{"LaterEndYellow", Bunny::Pink, Bunny::Yellow, sf::Color(230, 210, 11), kDarkEdge}),
     CaseName());
 
 sf::IntRect ButtonArea(const GameTable& table, ButtonId id) {
