@@ -28,8 +28,26 @@ void GameState::EndPhase(const Board& board) {
             score[slot] += FiefScore(board, fief);
         }
     }
+    if (round == 2) {
+        ReplaceActiveBunnyWithoutFiefs();
+    }
     if (round == kLastRound + 1) {
         phase = GamePhase::GameOver;
+    }
+}
+
+// A bunny without a Fief when the first round is scored sits out the rest of the game and can
+// no longer be chosen; when it is the active bunny, the first bunny in header order that plays
+// on takes its place. With none playing on, it stays.
+void GameState::ReplaceActiveBunnyWithoutFiefs() {
+    if (FiefCount(activeBunny) > 0) {
+        return;
+    }
+    for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
+        if (!fiefs[slot].empty()) {
+            activeBunny = BunnyOfSlot(slot);
+            return;
+        }
     }
 }
 

@@ -38,7 +38,8 @@ struct GameState {
     void Reset();
 
     // Advances the phase; the end of a Construction phase adds every bunny's Fief scores, read
-    // from `board`, to its score and starts the next round.
+    // from `board`, to its score and starts the next round. After the first round the active
+    // bunny is one that holds a Fief, when any does.
     void EndPhase(const Board& board);
 
     // These ignore (or answer 0 or an empty list for) a value that names no bunny.
@@ -49,4 +50,7 @@ struct GameState {
     void AddCamp(BunnyColor bunny);
     void RemoveCamp(BunnyColor bunny);
     const std::vector<Fief>& FiefsOf(BunnyColor bunny) const;
+
+  private:
+    void ReplaceActiveBunnyWithoutFiefs();
 };

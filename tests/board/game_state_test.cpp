@@ -66,6 +66,43 @@ TEST(GameState, EndPhaseReadsTheBoardOfThatMoment) {
     EXPECT_EQ(game.state.ScoreOf(Bunny::Red), 2);
 }
 
+// A bunny without a Fief when round 1 is scored sits out the rest of the game: it does not stay
+// the active bunny, the first in header order (Black, Red, Yellow, Pink) with a Fief takes its
+// place. Later rounds, and a round with nobody holding a Fief, change nothing.
+TEST(GameState, TheActiveBunnyWithoutFiefsAfterRoundOneGivesWay) {
+    struct Case {
+        BunnyColor active;
+        std::vector<BunnyColor> holders;
+        BunnyColor activeAfter;
+    };
+    const Case cases[] = {
+        {Bunny::Pink, {Bunny::Red, Bunny::Yellow}, Bunny::Red},
+        {Bunny::Pink, {Bunny::Yellow, Bunny::Black}, Bunny::Black},
+        {Bunny::Yellow, {Bunny::Red, Bunny::Yellow}, Bunny::Yellow},
+        {Bunny::Pink, {}, Bunny::Pink},
+    };
+    const wchar_t* territories[] = {L"a1", L"a3", L"a5", L"a7"};
+    for (const Case& c : cases) {
+        TestGame game;
+        for (size_t i = 0; i < c.holders.size(); ++i) {
+            game.Own(c.holders[i], {territories[i]});
+        }
+        game.state.activeBunny = c.active;
+        game.state.EndPhase(game.board);
+        EXPECT_EQ(game.state.activeBunny, c.active) << "not before the round is scored";
+        game.state.EndPhase(game.board);
+        EXPECT_EQ(game.state.activeBunny, c.activeAfter);
+    }
+
+    TestGame later;
+    later.Own(Bunny::Red, {L"a1"});
+    later.state.round = 2;
+    later.state.phase = GamePhase::Construction;
+    later.state.activeBunny = Bunny::Pink;
+    later.state.EndPhase(later.board);
+    EXPECT_EQ(later.state.activeBunny, Bunny::Pink) << "after round 2";
+}
+
 TEST(GameState, OutOfRangeRoundsEndTheGame) {
     Board board;
     for (const int32_t round : {-3, 6}) {

@@ -364,6 +364,46 @@ TEST_F(CampTable, TypedCoordinatesAskForEachCampInTurn) {
     EXPECT_EQ(table.board[Cell(L"E5")].owner, Bunny::Red);
 }
 
+// Who holds a territory when round 1 ends, who is active then, and who is active afterwards.
+struct GreyedCase {
+    const char* name;
+    std::vector<ButtonId> holders;
+    ButtonId chosen;
+    BunnyColor activeAfter;
+};
+
+class GreyedOutBunny : public testing::TestWithParam<GreyedCase> {};
+
+// A bunny greyed out at the end of round 1 cannot be chosen: when it is the active one, the first
+// bunny in header order that is not greyed takes its place, and clicks take territories for it.
+TEST_P(GreyedOutBunny, GivesWayToTheFirstUsableBunnyInHeaderOrder) {
+    const GreyedCase& greyed = GetParam();
+    GameTable table;
+    CellIndex cell = Cell(L"A1");
+    for (ButtonId holder : greyed.holders) {
+        table.ClickButton(holder);
+        table.ClickCell(cell);
+        cell += 2;  // each a Fief of its own
+    }
+    table.ClickButton(greyed.chosen);
+    table.EndPhase();
+    table.EndPhase();
+    ASSERT_EQ(table.State().round, 2);
+    EXPECT_EQ(table.State().activeBunny, greyed.activeAfter);
+    table.ClickCell(Cell(L"J10"));
+    EXPECT_EQ(table.board[Cell(L"J10")].owner, greyed.activeAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holders, GreyedOutBunny,
+    testing::Values(
+        GreyedCase{"RedTakesPinksPlace", {BtnRedBunny, BtnYellowBunny}, BtnPinkBunny, Bunny::Red},
+        GreyedCase{"BlackComesFirst", {BtnYellowBunny, BtnBlackBunny}, BtnPinkBunny, Bunny::Black},
+        GreyedCase{
+            "AnUngreyedBunnyStays", {BtnRedBunny, BtnYellowBunny}, BtnYellowBunny, Bunny::Yellow},
+        GreyedCase{"AllGreyedLeaveItAsItIs", {}, BtnPinkBunny, Bunny::Pink}),
+    CaseName());
+
 TEST(GameEnd, OneBunnyWithPointsGetsNoMessageAndKeepsItsScore) {
     GameTable table;
     table.ClickCell(Cell(L"A4"));  // a printed city
