@@ -20,9 +20,6 @@ constexpr unsigned kHeaderTextSize = 20;
 constexpr unsigned kRoundTextSize = 35;
 constexpr unsigned kUndoHintTextSize = 14;
 const sf::Color kUndoHintColour(90, 40, 50);
-constexpr int32_t kSkyTowerLimit = 6;
-constexpr int32_t kCampLimit = 6;
-constexpr int32_t kTradingPostLimit = 2;
 
 // Places the window in the middle of the screen; the window library's own placement can push
 // its bottom off a screen that is wider than it is tall.
@@ -169,14 +166,4 @@ void CMainGameMode::DrawBackground(sf::RenderWindow& window) {
 bool CMainGameMode::WantsNextFrame() {
     const bool saveFailedUntold = saver && saver->Failed() && !toldCannotSave;
     return gameOverCountdown > 0 || frameStale || saveFailedUntold;
-}
-
-void CMainGameMode::UpdateBuildingLimits() {
-    SetButtonActive(BtnAddSkyTower, CountBuilding(board, BuildingType::SkyTower) < kSkyTowerLimit);
-    SetButtonActive(BtnAddCamp, CountTerritories(board, [](const BoardCell& cell) {
-                                    return IsCamp(cell.building);
-                                }) < kCampLimit);
-    SetButtonActive(BtnAddPost, CountTerritories(board, [](const BoardCell& cell) {
-                                    return IsTradingPost(cell.building);
-                                }) < kTradingPostLimit);
 }

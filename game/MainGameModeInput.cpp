@@ -19,6 +19,10 @@ using enum ButtonId;
 
 namespace {
 
+constexpr int32_t kSkyTowerLimit = 6;
+constexpr int32_t kCampLimit = 6;
+constexpr int32_t kTradingPostLimit = 2;
+
 bool IsRowLetter(wchar_t c) {
     return (c >= L'a' && c <= L'j') || (c >= L'A' && c <= L'J');
 }
@@ -351,6 +355,22 @@ void CMainGameMode::ResetTool() {
     }
     selectedTool = BuildingType::None;
     firstTowerCell = kNoCell;
+    UpdateBuildingLimits();
+}
+
+// A button at its limit takes no new tool; the button of the tool in hand still drops it.
+void CMainGameMode::UpdateBuildingLimits() {
+    auto belowLimit = [this](ButtonId id, int32_t built, int32_t limit) {
+        SetButtonActive(id, built < limit || ToolBelongsTo(id, selectedTool));
+    };
+    belowLimit(BtnAddSkyTower, CountBuilding(board, BuildingType::SkyTower), kSkyTowerLimit);
+    belowLimit(BtnAddCamp,
+               CountTerritories(board, [](const BoardCell& cell) { return IsCamp(cell.building); }),
+               kCampLimit);
+    belowLimit(
+        BtnAddPost,
+        CountTerritories(board, [](const BoardCell& cell) { return IsTradingPost(cell.building); }),
+        kTradingPostLimit);
 }
 
 bool CMainGameMode::InAboutArea(int32_t x, int32_t y) const {

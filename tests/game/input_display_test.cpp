@@ -246,6 +246,29 @@ INSTANTIATE_TEST_SUITE_P(
                   {CellFromName(L"A1")}}),
     CaseName());
 
+// The sixth sky tower, placed as the first of a pair, brings the towers to their limit: the
+// button still drops the tool in hand, and takes the waiting tower away with it.
+TEST_F(ConstructionTable, TheToolsOwnButtonDropsItAtTheLimit) {
+    for (int i = 0; i < 5; ++i) {
+        table.board[Cell(L"J1") + i].building = BuildingType::SkyTower;
+    }
+    table.ClickButton(BtnAddSkyTower);
+    table.ClickCell(Cell(L"A1"));
+    ASSERT_EQ(table.board[Cell(L"A1")].building, BuildingType::SkyTower);
+    table.ClickButton(BtnAddSkyTower);
+    EXPECT_EQ(table.mode.SelectedTool(), BuildingType::None);
+    EXPECT_EQ(table.board[Cell(L"A1")].building, BuildingType::None);
+    EXPECT_TRUE(table.mode.IsButtonActive(BtnAddSkyTower));
+
+    // The sixth and last tower placed for good: the button stops reacting once the tool is down.
+    table.ClickButton(BtnAddSkyTower);
+    table.ClickCell(Cell(L"A1"));
+    table.ClickCell(Cell(L"A3"));
+    EXPECT_EQ(table.board[Cell(L"A3")].linkedCell, Cell(L"A1"));
+    EXPECT_EQ(table.mode.SelectedTool(), BuildingType::None);
+    EXPECT_FALSE(table.mode.IsButtonActive(BtnAddSkyTower));
+}
+
 // The building buttons follow the board also when a building goes otherwise than by the remove
 // tool: a cancelled first tower, or a camp whose territory is taken.
 TEST_F(ConstructionTable, CancelledTowerFreesTheSkyTowerButton) {
@@ -253,8 +276,7 @@ TEST_F(ConstructionTable, CancelledTowerFreesTheSkyTowerButton) {
         table.board[Cell(L"J1") + i].building = BuildingType::SkyTower;
     }
     table.ClickButton(BtnAddSkyTower);
-    table.ClickCell(Cell(L"A1"));
-    EXPECT_FALSE(table.mode.IsButtonActive(BtnAddSkyTower));
+    table.ClickCell(Cell(L"A1"));  // the sixth
     table.Press(sf::Keyboard::Escape);
     EXPECT_TRUE(table.mode.IsButtonActive(BtnAddSkyTower));
 }

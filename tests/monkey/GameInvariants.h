@@ -233,6 +233,18 @@ class GameInvariants {
                                              (tool != BuildingType::None && !toolsOwnButton))) {
                 return "a building button usable when it must be greyed";
             }
+            if (tool != BuildingType::None && toolsOwnButton &&
+                !(mode.IsButtonEnabled(id) && mode.IsButtonActive(id))) {
+                return "a tool in hand whose button cannot drop it";
+            }
+        }
+        const BunnySlot active = SlotOfBunny(state.activeBunny);
+        bool anyUsable = false;
+        for (ButtonId id : kBunnyButtons) {
+            anyUsable = anyUsable || mode.IsButtonEnabled(id);
+        }
+        if (anyUsable && (active < 0 || !mode.IsButtonEnabled(kBunnyButtons[active]))) {
+            return "a greyed-out bunny active while another can be chosen";
         }
         return {};
     }
