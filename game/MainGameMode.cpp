@@ -20,6 +20,7 @@ constexpr unsigned kHeaderTextSize = 20;
 constexpr unsigned kRoundTextSize = 35;
 constexpr unsigned kUndoHintTextSize = 14;
 const sf::Color kUndoHintColour(90, 40, 50);
+constexpr unsigned kLimitTextSize = 13;
 
 // Places the window in the middle of the screen; the window library's own placement can push
 // its bottom off a screen that is wider than it is tall.
@@ -92,6 +93,8 @@ void CMainGameMode::Init(sf::RenderWindow& window, const Settings& newSettings) 
         }
         SetUpText(roundText, font, kRoundTextSize, settings.RoundNumberX, settings.RoundNumberY);
         SetUpUndoHint();
+        SetUpText(limitText, font, kLimitTextSize, 0, 0);
+        limitText.setFillColor(LimitTagInk);
     }
 
     if (LoadPngResource(boardTexture, ResourceId::kBoardPicture)) {

@@ -21,6 +21,15 @@
 #include "render/SpriteAtlas.h"
 #include "render/TerritorySprites.h"
 
+// The picture that the territory under the pointer shows, and which territory that is. The
+// spot, tool and sign it stands for come from the game; frames with equal pictures look alike.
+struct PointerPicture {
+    enum class Kind { None, Spot, Building, NoSign };
+    Kind kind = Kind::None;
+    CellIndex cell = kNoCell;
+    bool operator==(const PointerPicture&) const = default;
+};
+
 // The one game mode of the program: it owns everything of one game and mirrors the board. The
 // board and the territory highlights belong to the program and are lent to it, and so is the
 // store that keeps the game on disk (none: the game is kept nowhere).
@@ -95,7 +104,10 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     void KeepOnlyExitUsable();
 
     // Frame parts (MainGameModeDraw.cpp).
-    void DrawPointerPicture(sf::RenderWindow& window, sf::Vector2i pointer, CellIndex hovered);
+    PointerPicture PointerPictureAt(CellIndex hovered) const;
+    void DrawPreviewLink(sf::RenderWindow& window, const PointerPicture& picture);
+    void DrawPointerPicture(sf::RenderWindow& window, const PointerPicture& picture);
+    void DrawLimitsReached(sf::RenderWindow& window);
     void DrawHeaderNumbers(sf::RenderWindow& window);
     void DrawRoundAndPhase(sf::RenderWindow& window);
     void SetUpUndoHint();
@@ -112,6 +124,7 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     sf::Font font;
     std::array<sf::Text, kBunnyCount> fiefTexts;
     sf::Text roundText;
+    sf::Text limitText;
     std::array<sf::Text, kBunnyCount> scoreTexts;
     // The options and the screen layout from Init: what every click and frame measures by.
     Settings settings;

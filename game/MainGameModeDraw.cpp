@@ -1,12 +1,26 @@
+#include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Window/Mouse.hpp>
+#include <cmath>
+#include <string>
 
 #include "board/BoardLayout.h"
 #include "board/PlacementRules.h"
+#include "game/BuildingLimits.h"
 #include "game/MainGameMode.h"
 #include "render/ButtonId.h"
+#include "render/Colours.h"
 #include "render/HeaderTexts.h"
 #include "render/LinkLine.h"
 #include "render/TerritoryDrawing.h"
+
+namespace {
+
+// The count tag of a button at its limit: the room around its text, and where it stands: in from
+// the button's right edge, and half out over its top edge, clear of the label.
+const sf::Vector2f kTagPadding(5.0f, 3.0f);
+const sf::Vector2f kTagInset(6.0f, 7.0f);
+
+}  // namespace
 
 // Each step paints over the ones before it.
 void CMainGameMode::Draw(sf::RenderWindow& window) {
@@ -15,15 +29,18 @@ void CMainGameMode::Draw(sf::RenderWindow& window) {
     const CellIndex hovered = CellAtPoint({pointer.x, pointer.y}, settings);
 
     DrawButtons(window, pointer.x, pointer.y);
+    DrawLimitsReached(window);
     if (settings.HighlightFiefOnHover) {
         DrawFiefHighlight(window, board, hovered, territorySprites);
     }
+    const PointerPicture picture = PointerPictureAt(hovered);
+    DrawPreviewLink(window, picture);
     DrawTerritories(window, board, settings, atlas);
     if (state.phase == GamePhase::Exploration) {
         const BunnySlot slot = SlotOfBunny(state.activeBunny);
         window.draw(bunnyInfoSprites[slot >= 0 ? slot : SlotOfBunny(Bunny::Black)]);
     }
-    DrawPointerPicture(window, pointer, hovered);
+    DrawPointerPicture(window, picture);
     DrawHeaderNumbers(window);
     DrawRoundAndPhase(window);
     if (!gameFinished) {
@@ -34,33 +51,81 @@ void CMainGameMode::Draw(sf::RenderWindow& window) {
     TellIfCannotSave();
 }
 
-// What follows the pointer: the active bunny's spot over the board while exploring, and the
-// tool in hand while building, or the "no" sign where the tool may not be used.
-void CMainGameMode::DrawPointerPicture(sf::RenderWindow& window, sf::Vector2i pointer,
-                                       CellIndex hovered) {
-    sf::Sprite* picture = nullptr;
-    if (state.phase == GamePhase::Exploration) {
-        if (IsCell(hovered)) {
-            picture = &atlas.SpotSprite(state.activeBunny);
-        }
-    } else if (state.phase == GamePhase::Construction && selectedTool != BuildingType::None) {
-        if (!IsCell(hovered)) {
-            picture = &atlas.BuildingSprite(selectedTool);
-        } else if (CanPlaceBuilding(board, hovered, selectedTool, state.round, firstTowerCell)) {
-            if (selectedTool == BuildingType::SkyTower && IsCell(firstTowerCell)) {
-                const sf::Vector2f towerCentre(pointer.x + 0.5f * settings.AllFarmsWidth,
-                                               pointer.y + 0.5f * settings.AllFarmsHeight);
-                DrawLinkLine(window, CellCentre(firstTowerCell, settings), towerCentre,
-                             board[firstTowerCell].owner);
-            }
-            picture = &atlas.BuildingSprite(selectedTool);
-        } else {
-            picture = &atlas.Sprite(AtlasSprite::NoSign);
-        }
+// What the territory under the pointer shows: the active bunny's spot while exploring; while
+// building, the tool in hand where it would stand, or the "no" sign where it may not be used.
+// Nothing follows the pointer off the board, or within a territory.
+PointerPicture CMainGameMode::PointerPictureAt(CellIndex hovered) const {
+    if (!IsCell(hovered)) {
+        return {};
     }
-    if (picture != nullptr) {
-        picture->setPosition(pointer.x, pointer.y);
-        window.draw(*picture);
+    if (state.phase == GamePhase::Exploration) {
+        return {PointerPicture::Kind::Spot, hovered};
+    }
+    if (state.phase != GamePhase::Construction || selectedTool == BuildingType::None) {
+        return {};
+    }
+    if (!CanPlaceBuilding(board, hovered, selectedTool, state.round, firstTowerCell)) {
+        return {PointerPicture::Kind::NoSign, hovered};
+    }
+    return {PointerPicture::Kind::Building, hovered};
+}
+
+// The partner of a waiting tower shows the link it would make, beneath the pictures as links are.
+void CMainGameMode::DrawPreviewLink(sf::RenderWindow& window, const PointerPicture& picture) {
+    if (picture.kind == PointerPicture::Kind::Building && selectedTool == BuildingType::SkyTower &&
+        IsCell(firstTowerCell)) {
+        DrawLinkLine(window, CellCentre(firstTowerCell, settings),
+                     CellCentre(picture.cell, settings), board[firstTowerCell].owner);
+    }
+}
+
+// A spot or building not placed yet is drawn see-through, the "no" sign as it is.
+void CMainGameMode::DrawPointerPicture(sf::RenderWindow& window, const PointerPicture& picture) {
+    switch (picture.kind) {
+        case PointerPicture::Kind::None:
+            break;
+        case PointerPicture::Kind::Spot:
+            DrawOnTerritory(window, atlas.SpotSprite(state.activeBunny), picture.cell,
+                            SpotOffset(settings), settings, PreviewTint);
+            break;
+        case PointerPicture::Kind::Building:
+            DrawOnTerritory(window, atlas.BuildingSprite(selectedTool), picture.cell,
+                            BuildingOffset(selectedTool, settings), settings, PreviewTint);
+            break;
+        case PointerPicture::Kind::NoSign:
+            DrawOnTerritory(window, atlas.Sprite(AtlasSprite::NoSign), picture.cell,
+                            NoSignOffset(settings), settings);
+            break;
+    }
+}
+
+// A building button that takes no new tool because all its buildings are on the board looks
+// out of use, and a tag on its top right corner, above its label, says why: "6/6".
+void CMainGameMode::DrawLimitsReached(sf::RenderWindow& window) {
+    for (const BuildingLimit& limit : BuildingLimits(board)) {
+        if (!limit.Reached() || !IsButtonEnabled(limit.button) || IsButtonActive(limit.button)) {
+            continue;
+        }
+        const sf::IntRect area = ButtonArea(limit.button);
+        sf::RectangleShape cover(sf::Vector2f(area.width, area.height));
+        cover.setPosition(area.left, area.top);
+        cover.setFillColor(LimitReachedCover);
+        window.draw(cover);
+
+        limitText.setString(std::to_string(limit.built) + "/" + std::to_string(limit.limit));
+        const sf::FloatRect text = limitText.getLocalBounds();
+        const sf::Vector2f tagSize(std::round(text.width) + 2 * kTagPadding.x,
+                                   std::round(text.height) + 2 * kTagPadding.y);
+        const sf::Vector2f tagAt(
+            static_cast<float>(area.left) + area.width - kTagInset.x - tagSize.x,
+            area.top - kTagInset.y);
+        sf::RectangleShape tag(tagSize);
+        tag.setPosition(tagAt);
+        tag.setFillColor(LimitTagFill);
+        window.draw(tag);
+        limitText.setPosition(std::round(tagAt.x + kTagPadding.x - text.left),
+                              std::round(tagAt.y + kTagPadding.y - text.top));
+        window.draw(limitText);
     }
 }
 

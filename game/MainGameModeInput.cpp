@@ -12,16 +12,13 @@
 #include "dialogs/EnterCoordsDlg.h"
 #include "dialogs/Questions.h"
 #include "game/BoardCounts.h"
+#include "game/BuildingLimits.h"
 #include "game/MainGameMode.h"
 #include "render/ButtonId.h"
 
 using enum ButtonId;
 
 namespace {
-
-constexpr int32_t kSkyTowerLimit = 6;
-constexpr int32_t kCampLimit = 6;
-constexpr int32_t kTradingPostLimit = 2;
 
 bool IsRowLetter(wchar_t c) {
     return (c >= L'a' && c <= L'j') || (c >= L'A' && c <= L'J');
@@ -360,17 +357,10 @@ void CMainGameMode::ResetTool() {
 
 // A button at its limit takes no new tool; the button of the tool in hand still drops it.
 void CMainGameMode::UpdateBuildingLimits() {
-    auto belowLimit = [this](ButtonId id, int32_t built, int32_t limit) {
-        SetButtonActive(id, built < limit || ToolBelongsTo(id, selectedTool));
-    };
-    belowLimit(BtnAddSkyTower, CountBuilding(board, BuildingType::SkyTower), kSkyTowerLimit);
-    belowLimit(BtnAddCamp,
-               CountTerritories(board, [](const BoardCell& cell) { return IsCamp(cell.building); }),
-               kCampLimit);
-    belowLimit(
-        BtnAddPost,
-        CountTerritories(board, [](const BoardCell& cell) { return IsTradingPost(cell.building); }),
-        kTradingPostLimit);
+    for (const BuildingLimit& limit : BuildingLimits(board)) {
+        SetButtonActive(limit.button,
+                        !limit.Reached() || ToolBelongsTo(limit.button, selectedTool));
+    }
 }
 
 bool CMainGameMode::InAboutArea(int32_t x, int32_t y) const {

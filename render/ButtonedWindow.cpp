@@ -80,6 +80,12 @@ bool CButtonedWindow::IsButtonEnabled(ButtonId id) const {
     return button != nullptr && button->enabled;
 }
 
+sf::IntRect CButtonedWindow::ButtonArea(ButtonId id) const {
+    const auto* button = FindButton(buttons, id);
+    return button != nullptr ? sf::IntRect(button->x, button->y, button->width, button->height)
+                             : sf::IntRect();
+}
+
 bool CButtonedWindow::IsButtonActive(ButtonId id) const {
     const auto* button = FindButton(buttons, id);
     return button != nullptr && button->active;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
@@ -43,6 +44,8 @@ class CButtonedWindow {
     void SetButtonActive(ButtonId id, bool active);
     bool IsButtonEnabled(ButtonId id) const;
     bool IsButtonActive(ButtonId id) const;
+    // Where the button with the id stands; an empty rectangle when there is none.
+    sf::IntRect ButtonArea(ButtonId id) const;
 
   private:
     std::vector<Button> buttons;

@@ -11,3 +11,12 @@ inline const sf::Color ButtonHoverTint(212, 212, 212, 255);
 inline const sf::Color DisabledButtonFill(184, 175, 175, 255);
 // Tint of the territory highlight and of the selected bunny's header panel.
 inline const sf::Color OverlayTint(210, 210, 210, 255);
+// Tint of a spot or building shown on the territory under the pointer before it is placed:
+// see-through, so that it reads as not there yet.
+inline const sf::Color PreviewTint(255, 255, 255, 190);
+// Cover of a building button whose buildings are all on the board: the strip's grey, see-through,
+// so that the button looks out of use but can still be read; and the tag on its corner that gives
+// the count, white on the maroon of the board's frame.
+inline const sf::Color LimitReachedCover(184, 175, 175, 170);
+inline const sf::Color LimitTagFill(122, 24, 45, 255);
+inline const sf::Color LimitTagInk(255, 255, 255, 255);

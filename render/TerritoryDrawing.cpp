@@ -13,12 +13,6 @@ sf::Vector2i CentringOffset(const Settings& layout, int32_t width, int32_t heigh
             static_cast<int>((int64_t{layout.CellHeight} - height) / 2)};
 }
 
-void DrawAt(sf::RenderTarget& target, sf::Sprite& sprite, WindowPoint origin, sf::Vector2i offset) {
-    sprite.setPosition(static_cast<float>(int64_t{origin.x} + offset.x),
-                       static_cast<float>(int64_t{origin.y} + offset.y));
-    target.draw(sprite);
-}
-
 }  // namespace
 
 sf::Vector2i BuildingOffset(BuildingType building, const Settings& layout) {
@@ -33,6 +27,20 @@ sf::Vector2i BuildingOffset(BuildingType building, const Settings& layout) {
 
 sf::Vector2i SpotOffset(const Settings& layout) {
     return CentringOffset(layout, layout.BunnySpotWidth, layout.BunnySpotHeight);
+}
+
+sf::Vector2i NoSignOffset(const Settings& layout) {
+    return CentringOffset(layout, layout.RedCircleWidth, layout.RedCircleWidth);
+}
+
+void DrawOnTerritory(sf::RenderTarget& target, const sf::Sprite& picture, CellIndex cell,
+                     sf::Vector2i offset, const Settings& layout, sf::Color tint) {
+    sf::Sprite copy = picture;
+    copy.setColor(tint);
+    const WindowPoint origin = CellOrigin(cell, layout);
+    copy.setPosition(static_cast<float>(int64_t{origin.x} + offset.x),
+                     static_cast<float>(int64_t{origin.y} + offset.y));
+    target.draw(copy);
 }
 
 sf::Vector2f CellCentre(CellIndex cell, const Settings& layout) {
@@ -65,13 +73,13 @@ void DrawTerritories(sf::RenderTarget& target, const Board& board, const Setting
     }
     for (CellIndex cell = 0; cell < kCellCount; ++cell) {
         const BoardCell& territory = board[cell];
-        const WindowPoint origin = CellOrigin(cell, layout);
         if (territory.building != BuildingType::None) {
-            DrawAt(target, atlas.BuildingSprite(territory.building), origin,
-                   BuildingOffset(territory.building, layout));
+            DrawOnTerritory(target, atlas.BuildingSprite(territory.building), cell,
+                            BuildingOffset(territory.building, layout), layout);
         }
         if (territory.owner != Bunny::None) {
-            DrawAt(target, atlas.SpotSprite(territory.owner), origin, SpotOffset(layout));
+            DrawOnTerritory(target, atlas.SpotSprite(territory.owner), cell, SpotOffset(layout),
+                            layout);
         }
     }
 }

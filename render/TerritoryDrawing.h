@@ -15,12 +15,20 @@ sf::Vector2i BuildingOffset(BuildingType building, const Settings& layout);
 // Where a bunny spot sits inside its territory: centred.
 sf::Vector2i SpotOffset(const Settings& layout);
 
+// Where the "no" sign sits inside a territory: centred.
+sf::Vector2i NoSignOffset(const Settings& layout);
+
 // The centre of a territory's square in the window.
 sf::Vector2f CellCentre(CellIndex cell, const Settings& layout);
 
 // Darkens every territory of the Fief that holds `hovered`; nothing when it lies in no Fief.
 void DrawFiefHighlight(sf::RenderTarget& target, const Board& board, CellIndex hovered,
                        const TerritorySprites& territorySprites);
+
+// Draws a copy of the picture on the territory at the offset, as it is or see-through.
+void DrawOnTerritory(sf::RenderTarget& target, const sf::Sprite& picture, CellIndex cell,
+                     sf::Vector2i offset, const Settings& layout,
+                     sf::Color tint = sf::Color::White);
 
 // Every sky-tower link, then every territory's building and owner's spot.
 void DrawTerritories(sf::RenderTarget& target, const Board& board, const Settings& layout,

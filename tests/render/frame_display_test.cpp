@@ -261,10 +261,64 @@ TEST(ButtonPictures, EndPhaseHoverPicturePopsOut) {
     EXPECT_EQ(ChangedArea(plain, DrawFrame(table, {900, 350})), sf::IntRect());
 }
 
+// All six sky towers on the board: the Add sky twr button looks out of use, its label still
+// readable through the cover, and a tag on its corner gives the count. One tower fewer, or the
+// tool in hand at the limit, shows the button as painted.
+TEST(ButtonPictures, AButtonAtItsLimitLooksOutOfUseAndSaysWhy) {
+    GameTable table;
+    for (const wchar_t* name : {L"A1", L"A3", L"A5"}) {
+        table.ClickCell(Cell(name));
+    }
+    table.EndPhase();
+    for (int i = 0; i < 4; ++i) {
+        table.board[Cell(L"J1") + i].building = BuildingType::SkyTower;
+    }
+    table.ClickButton(BtnAddSkyTower);
+    table.ClickCell(Cell(L"A1"));
+    table.ClickCell(Cell(L"A3"));
+    const sf::Image atLimit = DrawFrame(table, kAway);
+
+    const sf::IntRect button = ButtonArea(table, BtnAddSkyTower);
+    int covered = 0;
+    int label = 0;
+    const sf::Image board = EmbeddedPicture(ResourceId::kBoardPicture);
+    for (int y = button.top; y < button.top + button.height; ++y) {
+        for (int x = button.left; x < button.left + button.width; ++x) {
+            const sf::Color shown = atLimit.getPixel(x, y);
+            covered += shown != board.getPixel(x, y) ? 1 : 0;
+            label += shown.r + shown.g + shown.b < 3 * 150 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(covered, button.width * button.height * 9 / 10);
+    EXPECT_GT(label, 100) << "the label shows through the cover";
+    const sf::IntRect around(button.left, button.top - 10, button.width, button.height + 10);
+    const sf::IntRect tag =
+        BoundingBox(around, [&](int x, int y) { return atLimit.getPixel(x, y) == LimitTagFill; });
+    const sf::IntRect count = BoundingBox(tag, [&](int x, int y) {
+        const sf::Color ink = atLimit.getPixel(x, y);
+        return ink.r + ink.g + ink.b > 3 * 150;
+    });
+    EXPECT_LT(tag.top, button.top) << "over the button's top edge";
+    EXPECT_GT(tag.left, button.left + button.width / 2) << "on its right";
+    EXPECT_GT(count.width, 10) << "with the count in it";
+
+    auto asPainted = [&](const sf::Image& frame) {
+        return BoundingBox(around, [&](int x, int y) {
+                   return frame.getPixel(x, y) != board.getPixel(x, y);
+               }) == sf::IntRect();
+    };
+    table.board[Cell(L"J1")].building = BuildingType::None;
+    table.mode.UpdateBuildingLimits();
+    EXPECT_TRUE(asPainted(DrawFrame(table, kAway)));
+    table.ClickButton(BtnAddSkyTower);
+    table.ClickCell(Cell(L"A5"));
+    EXPECT_TRUE(asPainted(DrawFrame(table, kAway))) << "the button drops the tool in hand";
+}
+
 // Red holds A1 (Forest) and A5 (Water) in the Construction phase and has chosen a Pearl farm,
 // which only water takes. The frames are compared left of the right strip, whose building
 // buttons grey out while a tool is in hand.
-class PointerPicture : public testing::Test {
+class ToolUnderPointer : public testing::Test {
   protected:
     void SetUp() override {
         table.ClickCell(Cell(L"A1"));
@@ -279,8 +333,8 @@ class PointerPicture : public testing::Test {
     }
 
     const sf::Vector2i pointer{300, 500};  // on F4, a Forest of nobody
+    const sf::Vector2i f4{255, 435};       // F4's top-left corner
 
-    sf::IntRect AtPointer(AtlasSprite picture) { return MarkOf(picture, pointer); }
     static sf::IntRect Changed(const sf::Image& before, const sf::Image& after) {
         return ChangedArea(before, after, {0, 0, 800, 800});
     }
@@ -289,24 +343,79 @@ class PointerPicture : public testing::Test {
     sf::Image withoutTool;
 };
 
-TEST_F(PointerPicture, RefusedTerritoryShowsTheNoSign) {
-    EXPECT_EQ(Changed(withoutTool, DrawFrame(table, pointer)), AtPointer(AtlasSprite::NoSign));
+// The sign stands in the middle of the territory, wherever the pointer is on it.
+TEST_F(ToolUnderPointer, RefusedTerritoryShowsTheNoSignInItsMiddle) {
+    const sf::Image refused = DrawFrame(table, pointer);
+    EXPECT_EQ(Changed(withoutTool, refused),
+              MarkOf(AtlasSprite::NoSign, f4 + sf::Vector2i(16, 15)));
+    EXPECT_EQ(Changed(refused, DrawFrame(table, f4 + sf::Vector2i(66, 64))), sf::IntRect());
 }
 
-TEST_F(PointerPicture, AllowedTerritoryShowsTheTool) {
+// The farm shows where it will stand once placed, see-through until then.
+TEST_F(ToolUnderPointer, AllowedTerritoryShowsTheToolWhereItWillStand) {
     BoardCell& underPointer = table.board[Cell(L"F4")];
     underPointer.owner = Bunny::Red;
     underPointer.terrain = TerrainType::Water;
-    const sf::Image before = DrawFrame(table, pointer);
+    const sf::Image preview = DrawFrame(table, pointer);
+    EXPECT_EQ(Changed(preview, DrawFrame(table, f4 + sf::Vector2i(3, 2))), sf::IntRect());
     table.Press(sf::Keyboard::Escape);
-    EXPECT_EQ(Changed(DrawFrame(table, pointer), before), AtPointer(AtlasSprite::PearlFarm));
+    const sf::Image without = DrawFrame(table, pointer);
+    underPointer.building = BuildingType::PearlFarm;
+    const sf::Image placed = DrawFrame(table, pointer);
+
+    const sf::IntRect previewed = Changed(without, preview);
+    EXPECT_EQ(previewed, Changed(without, placed));
+    EXPECT_EQ(previewed, MarkOf(AtlasSprite::PearlFarm, f4 + sf::Vector2i(1, 1)));
+    EXPECT_NE(Changed(placed, preview), sf::IntRect()) << "the preview is see-through";
 }
 
-TEST_F(PointerPicture, OffTheBoardTheToolFollowsThePointer) {
+TEST_F(ToolUnderPointer, OffTheBoardNothingFollowsThePointer) {
     const sf::Image withTool = DrawFrame(table, {20, 500});
     table.Press(sf::Keyboard::Escape);
-    EXPECT_EQ(Changed(DrawFrame(table, {20, 500}), withTool),
-              MarkOf(AtlasSprite::PearlFarm, {20, 500}));
+    EXPECT_EQ(Changed(DrawFrame(table, {20, 500}), withTool), sf::IntRect());
+}
+
+// The partner of a waiting tower on the bottom row shows where it will stand, whole, with the
+// link it will make.
+TEST(SkyTowerPreview, ShowsThePartnerAndItsLinkOnTheBottomRow) {
+    Settings settings;
+    settings.HighlightFiefOnHover = false;  // which would darken the hovered Fief as well
+    GameTable table(settings);
+    table.ClickCell(Cell(L"A1"));
+    table.ClickCell(Cell(L"J10"));
+    table.EndPhase();
+    table.ClickButton(BtnAddSkyTower);
+    table.ClickCell(Cell(L"A1"));
+    const sf::Vector2i nearTheEdge(740, 765);  // on J10, its bottom-right corner
+    const sf::Image preview = DrawFrame(table, nearTheEdge);
+    const sf::Image without = DrawFrame(table, kAway);
+    table.board[Cell(L"J10")].building = BuildingType::SkyTower;
+    table.board[Cell(L"J10")].linkedCell = Cell(L"A1");
+    table.board[Cell(L"A1")].linkedCell = Cell(L"J10");
+    const sf::Image placed = DrawFrame(table, kAway);
+    const sf::IntRect board(0, 0, 800, 800);
+    EXPECT_EQ(ChangedArea(without, preview, board), ChangedArea(without, placed, board));
+    // The tower stands whole on J10, inside the window.
+    const sf::IntRect tower = MarkOf(AtlasSprite::SkyTower, {675, 703});
+    EXPECT_EQ(ChangedArea(without, preview, tower), tower);
+    const sf::IntRect previewed = ChangedArea(without, preview, board);
+    EXPECT_LE(previewed.top + previewed.height, 703 + 67);
+}
+
+// While exploring, the territory under the pointer shows the active bunny's spot where taking
+// it puts the spot, see-through.
+TEST(SpotPreview, StandsWhereTakingTheTerritoryPutsIt) {
+    GameTable table;
+    const sf::Vector2i onA9(605, 110);
+    const sf::Image without = DrawFrame(table, kAway);
+    const sf::Image preview = DrawFrame(table, onA9);
+    EXPECT_EQ(ChangedArea(preview, DrawFrame(table, onA9 + sf::Vector2i(60, 50))), sf::IntRect());
+    table.board[Cell(L"A9")].owner = Bunny::Red;
+    const sf::Image taken = DrawFrame(table, kAway);
+    const sf::IntRect board(0, 0, 800, 800);
+    EXPECT_EQ(ChangedArea(without, preview, board), MarkOf(AtlasSprite::RedSpot, {622, 116}));
+    EXPECT_EQ(ChangedArea(without, taken, board), MarkOf(AtlasSprite::RedSpot, {622, 116}));
+    EXPECT_NE(ChangedArea(taken, preview, board), sf::IntRect()) << "the preview is see-through";
 }
 
 struct HighlightCase {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "board/Board.h"
+#include "render/ButtonId.h"
+
+// A building the board holds only so many of, and the button that builds it.
+struct BuildingLimit {
+    ButtonId button;
+    int32_t built;  // on the board now
+    int32_t limit;
+
+    bool Reached() const { return built >= limit; }
+};
+
+// The sky towers, camps and trading posts, as the board holds them now.
+std::array<BuildingLimit, 3> BuildingLimits(const Board& board);
