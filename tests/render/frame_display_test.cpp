@@ -74,13 +74,14 @@ class PointerLock {
 
 // Draws one frame as the main loop does, with the pointer at a place relative to the window, and
 // reads it back. Other programs on the display may move the pointer too: a frame during which it
-// moved is drawn again.
-sf::Image DrawFrame(GameTable& table, sf::Vector2i pointer) {
+// moved is drawn again, up to `attempts` times in all. A frame that itself moves the game on (the
+// one after which the end of the game opens) must be drawn once only.
+sf::Image DrawFrame(GameTable& table, sf::Vector2i pointer, int attempts = 20) {
     WaitUntilWindowStill(table.window);
     sf::Texture frame;
     frame.create(table.window.getSize().x, table.window.getSize().y);
     PointerLock lock;
-    for (int attempt = 0; attempt < 20; ++attempt) {
+    for (int attempt = 0; attempt < attempts; ++attempt) {
         sf::Mouse::setPosition(pointer, table.window);
         table.mode.DrawBackground(table.window);
         table.mode.Draw(table.window);
@@ -479,7 +480,8 @@ TEST(RoundBoxPictures, GameOverShowsNoPhase) {
     for (int phase = 2; phase < 8; ++phase) {
         table.EndPhase();
     }
-    const sf::Image over = DrawFrame(table, kAway);  // the end itself opens one frame later
+    // The end itself opens one frame later; the areas compared do not follow the pointer.
+    const sf::Image over = DrawFrame(table, kAway, 1);
 
     auto changed = [](const sf::Image& a, const sf::Image& b, sf::IntRect area) {
         return BoundingBox(area,
