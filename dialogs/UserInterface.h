@@ -26,7 +26,4 @@ class IUserInterface {
     // Runs the dialog modally over the game window and answers the command that ended it: 1
     // for OK, 2 for Cancel, another value when the dialog could not be run.
     virtual int RunDialog(CDialog& dialog) = 0;
-
-    // Gives the toolkit its pending work between frames; nothing to do for most implementations.
-    virtual void DispatchPendingWork() {}
 };

@@ -68,7 +68,7 @@ void CMainGameMode::FinishGame(sf::RenderWindow& window) {
         return;
     }
     // The frame being drawn still shows the scores of the last round.
-    frameStale = true;
+    ++changes;
     ui.ShowMessage(result->message, LoadText(TextId::kGameOverCaption), MessageButtons::Ok,
                    MessageIcon::Information);
 }

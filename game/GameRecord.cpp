@@ -64,7 +64,7 @@ bool CMainGameMode::Restart(const std::vector<Move>& moves) {
     gameOverCountdown = 0;
     selectedTool = BuildingType::None;
     firstTowerCell = kNoCell;
-    frameStale = true;
+    ++changes;
     for (const Move& move : moves) {
         if (!Play(move)) {
             return false;
@@ -126,7 +126,7 @@ void CMainGameMode::OfferSavedGame(sf::RenderWindow& window) {
     }
     // The board behind the question.
     window.display();
-    frameStale = true;
+    ++changes;
     std::optional<RecordProblem> problem;
     std::optional<std::filesystem::path> movedTo;
     if (const UnreadableRecord* unreadable = std::get_if<UnreadableRecord>(&saved)) {

@@ -24,8 +24,9 @@ class IGameMode {
     virtual void Draw(sf::RenderWindow& window) = 0;
     virtual GameModeId HandleEvent(const sf::Event& event, sf::RenderWindow& window) = 0;
     virtual GameModeId GetModeId() = 0;
-    // True while the mode needs frames although nothing happens in the window, such as a step
-    // that waits a number of frames; the loop otherwise draws only after events.
-    virtual bool WantsNextFrame() { return false; }
+    // True when the window no longer shows the mode as it is: what a frame would show changed
+    // since the last one, or the mode waits for a number of frames. The loop draws only then, or
+    // when the window lost its picture.
+    virtual bool FrameOutdated() = 0;
     virtual ~IGameMode() = default;
 };

@@ -74,6 +74,7 @@ CMainGameMode::~CMainGameMode() {
 
 void CMainGameMode::Init(sf::RenderWindow& window, const Settings& newSettings) {
     settings = newSettings;
+    shown.reset();
     state.Reset();
     InitBoard(board);
 
@@ -166,7 +167,6 @@ void CMainGameMode::DrawBackground(sf::RenderWindow& window) {
     window.draw(backgroundSprite);
 }
 
-bool CMainGameMode::WantsNextFrame() {
-    const bool saveFailedUntold = saver && saver->Failed() && !toldCannotSave;
-    return gameOverCountdown > 0 || frameStale || saveFailedUntold;
+bool CMainGameMode::SaveFailedUntold() const {
+    return saver && saver->Failed() && !toldCannotSave;
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "board/Board.h"
 #include "board/GameState.h"
@@ -51,7 +52,7 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     void Draw(sf::RenderWindow& window) override;
     GameModeId HandleEvent(const sf::Event& event, sf::RenderWindow& window) override;
     GameModeId GetModeId() override { return GameMode::kMainMode; }
-    bool WantsNextFrame() override;
+    bool FrameOutdated() override;
 
     // Keeps the sky tower, camp and trading post buttons usable only below their limits.
     void UpdateBuildingLimits();
@@ -65,6 +66,21 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     bool Restart(const std::vector<Move>& moves);
 
   private:
+    // What a frame shows because of where the pointer is; moves that keep it equal change
+    // nothing on the screen.
+    struct PointerView {
+        int32_t button = -1;                       // the usable button under it, drawn lit
+        BunnyColor fiefOwner = Bunny::None;        // the Fief drawn darker under it, by its owner
+        int32_t fiefIndex = -1;                    // and its place in the owner's list
+        PointerPicture picture;                    // the territory's picture under it
+        bool operator==(const PointerView&) const = default;
+    };
+    // What the last frame showed: the game as of that many changes, and the pointer's part.
+    struct ShownFrame {
+        uint64_t changes = 0;
+        PointerView pointer;
+    };
+
     // Input (MainGameModeInput.cpp).
     GameModeId OnLeftClick(int32_t x, int32_t y);
     void OnTerritoryClick(CellIndex cell);
@@ -95,6 +111,8 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     // At the first frame: offers the game left unfinished, or says why it cannot be offered.
     void OfferSavedGame(sf::RenderWindow& window);
     void TellIfCannotSave();
+    // A save on the saving thread failed, and the player has not been told yet.
+    bool SaveFailedUntold() const;
     bool CanSave() const;
 
     // Game end (GameEnd.cpp).
@@ -104,6 +122,7 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     void KeepOnlyExitUsable();
 
     // Frame parts (MainGameModeDraw.cpp).
+    PointerView ViewAt(sf::Vector2i point) const;
     PointerPicture PointerPictureAt(CellIndex hovered) const;
     void DrawPreviewLink(sf::RenderWindow& window, const PointerPicture& picture);
     void DrawPointerPicture(sf::RenderWindow& window, const PointerPicture& picture);
@@ -132,8 +151,6 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     CSpriteAtlas atlas;
     BuildingType selectedTool = BuildingType::None;
     CellIndex firstTowerCell = kNoCell;
-    // FinishGame changed the scores after they were drawn: the frame shown with them is stale.
-    bool frameStale = false;
 
     GameStore* store;
     std::unique_ptr<BackgroundSaver> saver;
@@ -146,4 +163,10 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     bool savingOff = false;
     bool toldCannotSave = false;
     sf::Text undoHint;
+
+    // The pointer as of the last pointer event or frame.
+    sf::Vector2i pointer;
+    // Counts the events and steps that may have changed what a frame shows of the game.
+    uint64_t changes = 0;
+    std::optional<ShownFrame> shown;  // none before the first frame of this Init
 };

@@ -24,8 +24,8 @@ const sf::Vector2f kTagInset(6.0f, 7.0f);
 
 // Each step paints over the ones before it.
 void CMainGameMode::Draw(sf::RenderWindow& window) {
-    frameStale = false;
-    const sf::Vector2i pointer = sf::Mouse::getPosition(window);
+    pointer = sf::Mouse::getPosition(window);
+    shown = ShownFrame{changes, ViewAt(pointer)};
     const CellIndex hovered = CellAtPoint({pointer.x, pointer.y}, settings);
 
     DrawButtons(window, pointer.x, pointer.y);
@@ -127,6 +127,24 @@ void CMainGameMode::DrawLimitsReached(sf::RenderWindow& window) {
                               std::round(tagAt.y + kTagPadding.y - text.top));
         window.draw(limitText);
     }
+}
+
+bool CMainGameMode::FrameOutdated() {
+    // A failed save is told at the end of a frame.
+    return gameOverCountdown > 0 || SaveFailedUntold() || !shown || shown->changes != changes ||
+           shown->pointer != ViewAt(pointer);
+}
+
+CMainGameMode::PointerView CMainGameMode::ViewAt(sf::Vector2i point) const {
+    PointerView view;
+    view.button = ButtonAt(point.x, point.y);
+    const CellIndex hovered = CellAtPoint({point.x, point.y}, settings);
+    if (settings.HighlightFiefOnHover && IsCell(hovered) && board[hovered].fiefIndex >= 0) {
+        view.fiefOwner = OwnerOrCampBunny(board[hovered]);
+        view.fiefIndex = board[hovered].fiefIndex;
+    }
+    view.picture = PointerPictureAt(hovered);
+    return view;
 }
 
 // A bunny's numbers show only while its header button is enabled.

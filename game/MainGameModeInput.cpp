@@ -78,11 +78,22 @@ bool IsRedoKey(const sf::Event::KeyEvent& key) {
 
 }  // namespace
 
-GameModeId CMainGameMode::HandleEvent(const sf::Event& event, sf::RenderWindow&) {
+GameModeId CMainGameMode::HandleEvent(const sf::Event& event, sf::RenderWindow& window) {
+    // The pointer changes only what a frame shows around it.
+    if (event.type == sf::Event::MouseMoved) {
+        pointer = {event.mouseMove.x, event.mouseMove.y};
+        return GameMode::kMainMode;
+    }
+    if (event.type == sf::Event::MouseEntered || event.type == sf::Event::MouseLeft) {
+        pointer = sf::Mouse::getPosition(window);
+        return GameMode::kMainMode;
+    }
     // Nothing is played before the game left from before has been offered.
     if (!std::holds_alternative<std::monostate>(savedGame)) {
         return GameMode::kMainMode;
     }
+    // Anything else may change the game, or, like focus and size, ask for a new picture of it.
+    ++changes;
     switch (event.type) {
         case sf::Event::MouseButtonPressed:
             if (event.mouseButton.button == sf::Mouse::Left) {

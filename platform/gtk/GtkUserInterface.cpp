@@ -73,7 +73,3 @@ int GtkUserInterface::RunDialog(CDialog& dialog) {
     GtkDialogHost host(dialog);
     return host.Run(gameWindow);
 }
-
-void GtkUserInterface::DispatchPendingWork() {
-    DispatchPendingGtkWork();
-}

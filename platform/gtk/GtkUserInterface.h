@@ -12,7 +12,6 @@ class GtkUserInterface : public IUserInterface {
     MessageAnswer ShowMessage(const std::wstring& text, const std::wstring& caption,
                               MessageButtons buttons, MessageIcon icon) override;
     int RunDialog(CDialog& dialog) override;
-    void DispatchPendingWork() override;
 
   private:
     sf::Window& gameWindow;

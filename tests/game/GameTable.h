@@ -58,6 +58,14 @@ class GameTable {
         mode.HandleEvent(event, window);
     }
 
+    // The pointer moved to a window point, as the window reports it.
+    void MovePointer(sf::Vector2i point) {
+        sf::Event event;
+        event.type = sf::Event::MouseMoved;
+        event.mouseMove = {point.x, point.y};
+        mode.HandleEvent(event, window);
+    }
+
     // Ends the current phase, answering its question with Yes.
     void EndPhase() {
         ui.Answer(MessageAnswer::Yes);

@@ -58,7 +58,7 @@ TEST(WholeGame, FourRoundsFromTheFirstClickToTheWinner) {
     GameTable table;
     const GameState& state = table.State();
     table.Frame();
-    EXPECT_FALSE(table.mode.WantsNextFrame());  // nothing to draw until something happens
+    EXPECT_FALSE(table.mode.FrameOutdated());  // nothing to draw until something happens
 
     // Round 1, Exploration: Red is active at the start.
     EXPECT_EQ(state.activeBunny, Bunny::Red);
@@ -191,11 +191,11 @@ TEST(WholeGame, FourRoundsFromTheFirstClickToTheWinner) {
 
     // The first frame after the last round shows the final board; the second opens the end.
     // Frames keep coming for that without any event.
-    EXPECT_TRUE(table.mode.WantsNextFrame());
+    EXPECT_TRUE(table.mode.FrameOutdated());
     const size_t dialogsBeforeEnd = table.ui.Dialogs().size();
     table.Frame();
     EXPECT_EQ(table.ui.Dialogs().size(), dialogsBeforeEnd);
-    EXPECT_TRUE(table.mode.WantsNextFrame());
+    EXPECT_TRUE(table.mode.FrameOutdated());
     // Black ticks the Royal Carrot (6) and the Opportunist: 14 against Red's 15, and then the
     // Opportunist's 10 points make Black the winner.
     table.ui.OnDialog([](ScriptedDialog& dialog) {
@@ -220,9 +220,9 @@ TEST(WholeGame, FourRoundsFromTheFirstClickToTheWinner) {
               L"The winner is... Black bunny (won by Opportunist)! Congratulations!");
     EXPECT_EQ(Scores(state), (std::array<int32_t, 4>{24, 15, 7, 0}));
     // The frame drawn around the end still showed the last round's scores: one more shows these.
-    EXPECT_TRUE(table.mode.WantsNextFrame());
+    EXPECT_TRUE(table.mode.FrameOutdated());
     table.Frame();
-    EXPECT_FALSE(table.mode.WantsNextFrame());
+    EXPECT_FALSE(table.mode.FrameOutdated());
 
     // Over for good: only the Exit button, the About area and typed coordinates still act.
     EXPECT_FALSE(table.mode.IsButtonEnabled(BtnEndPhase));

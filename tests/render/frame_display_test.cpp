@@ -7,7 +7,9 @@
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/System/Sleep.hpp>
 #include <SFML/Window/Mouse.hpp>
+#include <algorithm>
 #include <ostream>
+#include <vector>
 
 #include "board/CellNames.h"
 #include "common/ResourceData.h"
@@ -493,5 +495,104 @@ TEST(RoundBoxPictures, GameOverShowsNoPhase) {
     EXPECT_EQ(changed(board, over, label), sf::IntRect());
     EXPECT_NE(changed(board, roundOne, label), sf::IntRect());
 }
+
+bool SamePicture(const sf::Image& a, const sf::Image& b) {
+    return a.getSize() == b.getSize() &&
+           std::equal(a.getPixelsPtr(), a.getPixelsPtr() + a.getSize().x * a.getSize().y * 4,
+                      b.getPixelsPtr());
+}
+
+// Red's Fief of A1 and A2, and Black's of E5 and E6.
+void TakeTwoFiefs(GameTable& table) {
+    for (const wchar_t* name : {L"A1", L"A2"}) {
+        table.ClickCell(Cell(name));
+    }
+    table.ClickButton(BtnBlackBunny);
+    for (const wchar_t* name : {L"E5", L"E6"}) {
+        table.ClickCell(Cell(name));
+    }
+}
+
+struct PointerWalk {
+    const char* name;
+    void (*setUp)(GameTable& table);
+};
+
+void PrintTo(const PointerWalk& walk, std::ostream* out) {
+    *out << walk.name;
+}
+
+class PointerMoves : public testing::TestWithParam<PointerWalk> {};
+
+// The mode asks for a frame after a pointer move exactly when the frame drawn after the move
+// differs from the one before: a move that changes nothing on the screen costs no frame, and no
+// change goes undrawn. The walk goes within and between territories of one Fief, of no Fief and
+// of another bunny's Fief, off the board, along the right strip and over a button and a header
+// panel.
+TEST_P(PointerMoves, AskForAFrameExactlyWhenThePictureChanges) {
+    GameTable table;
+    GetParam().setUp(table);
+    const sf::Vector2i endPhase = table.ButtonCentre(BtnEndPhase);
+    const sf::Vector2i redPanel = table.ButtonCentre(BtnRedBunny);
+    const std::vector<sf::Vector2i> walk = {{60, 110},
+                                            {100, 150},
+                                            {130, 120},
+                                            {200, 130},
+                                            {270, 130},
+                                            {340, 380},
+                                            {380, 420},
+                                            {410, 400},
+                                            {20, 400},
+                                            {25, 450},
+                                            {899, 313},
+                                            {905, 318},
+                                            endPhase,
+                                            endPhase + sf::Vector2i(5, 3),
+                                            {899, 313},
+                                            redPanel,
+                                            redPanel + sf::Vector2i(9, 4),
+                                            {60, 110}};
+    sf::Image shown = DrawFrame(table, walk.front());
+    int asked = 0;
+    for (size_t step = 1; step < walk.size(); ++step) {
+        table.MovePointer(walk[step]);
+        const bool outdated = table.mode.FrameOutdated();
+        const sf::Image next = DrawFrame(table, walk[step]);
+        EXPECT_EQ(outdated, !SamePicture(shown, next))
+            << "moving from " << walk[step - 1].x << ", " << walk[step - 1].y << " to "
+            << walk[step].x << ", " << walk[step].y;
+        asked += outdated ? 1 : 0;
+        shown = next;
+    }
+    EXPECT_GT(asked, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, PointerMoves,
+                         testing::Values(PointerWalk{"Exploring", TakeTwoFiefs},
+                                         PointerWalk{"BuildingWithoutTool",
+                                                     [](GameTable& table) {
+                                                         TakeTwoFiefs(table);
+                                                         table.EndPhase();
+                                                     }},
+                                         PointerWalk{"BuildingWithTheRemoveTool",
+                                                     [](GameTable& table) {
+                                                         TakeTwoFiefs(table);
+                                                         table.EndPhase();
+                                                         table.ClickButton(BtnRemoveAll);
+                                                     }},
+                                         PointerWalk{"BuildingWithAFarm",
+                                                     [](GameTable& table) {
+                                                         TakeTwoFiefs(table);
+                                                         table.EndPhase();
+                                                         table.ui.OnDialog(
+                                                             [](ScriptedDialog& dialog) {
+                                                                 dialog.Click(1011);  // Pearl farm
+                                                                 dialog.Click(kIdOk);
+                                                             });
+                                                         table.ClickButton(BtnAddFarm);
+                                                     }}),
+                         [](const testing::TestParamInfo<PointerWalk>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

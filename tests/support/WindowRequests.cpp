@@ -48,3 +48,20 @@ std::vector<unsigned long> WindowIconProperty(sf::WindowHandle window) {
     XCloseDisplay(display);
     return icon;
 }
+
+void SendPointerMove(sf::WindowHandle window, int x, int y) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        return;
+    }
+    XEvent event{};
+    event.xmotion.type = MotionNotify;
+    event.xmotion.window = window;
+    event.xmotion.root = DefaultRootWindow(display);
+    event.xmotion.x = x;
+    event.xmotion.y = y;
+    event.xmotion.same_screen = True;
+    XSendEvent(display, window, False, PointerMotionMask, &event);
+    XFlush(display);
+    XCloseDisplay(display);
+}

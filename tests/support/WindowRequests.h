@@ -10,3 +10,9 @@ void RequestClose(sf::WindowHandle window);
 // The window's icon as the window manager reads it (_NET_WM_ICON): for each size its width, its
 // height and its pixels as 0xAARRGGBB. Empty when the window has none.
 std::vector<unsigned long> WindowIconProperty(sf::WindowHandle window);
+
+// Tells the window that the pointer moved to a point of it, as the X server does for a player
+// moving the mouse there, whatever lies over the window. Like RequestClose it speaks to the X
+// server on a connection of its own, so that another thread may call it while the window's
+// thread runs.
+void SendPointerMove(sf::WindowHandle window, int x, int y);
