@@ -4,21 +4,45 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-void RequestClose(sf::WindowHandle window) {
+namespace {
+
+// Sends the window an event that `fill` writes, on a connection of its own.
+template <typename Fill>
+void SendToWindow(sf::WindowHandle window, long mask, Fill fill) {
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
         return;
     }
     XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
+    fill(display, event);
+    XSendEvent(display, window, False, mask, &event);
     XFlush(display);
     XCloseDisplay(display);
+}
+
+}  // namespace
+
+void RequestClose(sf::WindowHandle window) {
+    SendToWindow(window, NoEventMask, [window](Display* display, XEvent& event) {
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] =
+            static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+    });
+}
+
+void SendPointerMove(sf::WindowHandle window, int x, int y) {
+    SendToWindow(window, PointerMotionMask, [window, x, y](Display* display, XEvent& event) {
+        event.xmotion.type = MotionNotify;
+        event.xmotion.window = window;
+        event.xmotion.root = DefaultRootWindow(display);
+        event.xmotion.x = x;
+        event.xmotion.y = y;
+        event.xmotion.same_screen = True;
+    });
 }
 
 std::vector<unsigned long> WindowIconProperty(sf::WindowHandle window) {
@@ -47,21 +71,4 @@ std::vector<unsigned long> WindowIconProperty(sf::WindowHandle window) {
     }
     XCloseDisplay(display);
     return icon;
-}
-
-void SendPointerMove(sf::WindowHandle window, int x, int y) {
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        return;
-    }
-    XEvent event{};
-    event.xmotion.type = MotionNotify;
-    event.xmotion.window = window;
-    event.xmotion.root = DefaultRootWindow(display);
-    event.xmotion.x = x;
-    event.xmotion.y = y;
-    event.xmotion.same_screen = True;
-    XSendEvent(display, window, False, PointerMotionMask, &event);
-    XFlush(display);
-    XCloseDisplay(display);
 }
