@@ -10,14 +10,16 @@
 #             at a time. Measured untouched only, it shows what merely waking once a second
 #             costs a process of the program's size on the machine at hand.
 # The figures:
-#   untouched       wake-ups per second (voluntary context switches of the main thread) and
-#                   processor cores (processor time of all the program's threads per second);
-#   pointer moving  20 moves a second to and fro across the board: cores, wake-ups, frames per
-#                   second (buffer swaps, counted by bench/frame_log.cpp preloaded into the
-#                   program) and changes per second (moves after which the window's picture
-#                   differs from the one before: the most frames that show something new);
-#   click to frame  the time from a click on a territory until the window shows the new Fief
-#                   count in the header, median and 95th percentile.
+#   untouched        wake-ups per second (voluntary context switches of the main thread) and
+#                    cores (processor time of all the program's threads per second);
+#   pointer moving   20 moves a second to and fro across the board, first while exploring (the
+#                    active bunny's spot follows the pointer over the board), then while building
+#                    without a tool (nothing follows it): cores, frames per second (buffer swaps,
+#                    counted by bench/frame_log.cpp preloaded into the program), and changes per
+#                    second (moves after which the window's picture differs from the one before,
+#                    read just before the next move: the frames that show something new);
+#   click to frame   the time from a click on a territory until the window shows the new Fief
+#                    count in the header, median and 95th percentile.
 #
 #   tools/bench-cpu.sh                          # 10 s for each stretch, 40 clicks
 #   BENCH_SECONDS=30 BENCH_CLICKS=100 tools/bench-cpu.sh
@@ -71,6 +73,10 @@ cell_width=$(setting CellWidth)
 cell_height=$(setting CellHeight)
 red_count_x=$(setting RedBunnyFiefTextX)
 red_count_y=$(setting BunnyFiefTextY)
+strip_left=$(setting AllBtnX)
+strip_width=$(setting AllBtnWidth)
+strip_height=$(setting AllBtnHeight)
+end_phase_top=$(setting BtnEndPhaseY)
 
 # Starts a virtual X server with a window manager and the program in it, with the pointer off
 # the window, and sets `window` to the window's id once the program has settled.
@@ -117,48 +123,71 @@ now() {
     date +%s.%N
 }
 
-printf "%-9s | %-19s | %-44s | %s\n" "" "untouched" "pointer moving ($moves_per_second moves/s)" \
-    "click to frame (ms)"
-printf "%-9s | %9s %9s | %7s %10s %8s %9s | %7s %7s\n" "loop" "wake-ups/s" "cores" "cores" \
-    "wake-ups/s" "frames/s" "changes/s" "median" "p95"
-for loop in uncapped paced current sleeping; do
-    start_program "$work/$loop/VedidaraRivazirorAdi"
-
-    before=$(counters)
-    sleep "$seconds"
-    read -r idle_wakeups idle_cores _ <<<"$(rates "$before" "$(counters)" "$seconds")"
-    if [ "$loop" = sleeping ]; then
-        printf "%-9s | %9s %9s |%46s|\n" floor "$idle_wakeups" "$idle_cores" ""
-        stop_all
-        continue
-    fi
-
-    moves=$((seconds * moves_per_second))
+# Moves the pointer to and fro across the board, from the middle of A1 to the middle of J10 in
+# 40 moves, for the length of a stretch, and prints "cores frames/s changes/s".
+moving_stretch() {
+    local before started changes elapsed
     before=$(counters)
     started=$(now)
-    changes=$("$probe" "$window" move "$moves" "$moves_per_second" \
+    changes=$("$probe" "$window" move $((seconds * moves_per_second)) "$moves_per_second" \
         $((board_left + cell_width / 2)) $((board_top + cell_height / 2)) \
         $((board_left + 19 * cell_width / 2)) $((board_top + 19 * cell_height / 2)) 40 |
         awk '{ print $2 }')
     elapsed=$(awk -v a="$started" -v b="$(now)" 'BEGIN { print b - a }')
-    read -r moving_wakeups moving_cores moving_frames <<<"$(rates "$before" "$(counters)" \
-        "$elapsed")"
+    rates "$before" "$(counters)" "$elapsed" |
+        awk -v c="$changes" -v d="$elapsed" '{ printf "%s %s %.1f", $2, $3, c / d }'
+}
 
-    # Clicks on E5, taking it and giving it back in turn: Red's Fief count changes every time.
+# Clicks E5 again and again, taking it and giving it back in turn, so that Red's Fief count in
+# the header changes every time, and prints the median and 95th percentile of the milliseconds
+# until the window shows the new count, and how many clicks never showed.
+click_stretch() {
+    local latencies
     latencies=$("$probe" "$window" click "$clicks" \
         $((board_left + 9 * cell_width / 2)) $((board_top + 9 * cell_height / 2)) \
         $((red_count_x - 5)) $((red_count_y - 2)) 40 30)
-    read -r median p95 <<<"$(echo "$latencies" | grep -v timeout | sort -g | awk '
-        { value[NR] = $1 }
-        END { if (NR == 0) { print "- -"; exit }
-              printf "%.1f %.1f", value[int((NR + 1) / 2)], value[int(NR * 0.95 + 0.999)] }')"
-    missed=$(echo "$latencies" | grep -c timeout || true)
+    echo "$latencies" | sort -g | awk '
+        $1 == "timeout" { missed++; next }
+        { value[++n] = $1 }
+        END { if (n == 0) { printf "- - %d", missed; exit }
+              printf "%.1f %.1f %d", value[int((n + 1) / 2)], value[int(n * 0.95 + 0.999)],
+                     missed }'
+}
 
-    printf "%-9s | %9s %9s | %7s %10s %8s %9.1f | %7s %7s%s\n" "$loop" "$idle_wakeups" \
-        "$idle_cores" "$moving_cores" "$moving_wakeups" "$moving_frames" \
-        "$(awk -v c="$changes" -v d="$elapsed" 'BEGIN { print c / d }')" "$median" "$p95" \
-        "$([ "$missed" -gt 0 ] && echo " ($missed clicks never showed)")"
+# Ends the Exploration phase by its button, answering the question with the Enter key (its
+# default answer is Yes): in the Construction phase without a tool nothing follows the pointer.
+start_building() {
+    xdotool mousemove --window "$window" $((strip_left + strip_width / 2)) \
+        $((end_phase_top + strip_height / 2)) click 1
+    sleep 2
+    xdotool key Return
+    sleep 2
+}
+
+printf "%-8s | %-17s | %-24s | %-24s | %s\n" "" "untouched" "exploring, pointer moving" \
+    "building, pointer moving" "click to frame (ms)"
+printf "%-8s | %7s %9s | %6s %8s %8s | %6s %8s %8s | %6s %6s\n" "loop" "wake/s" "cores" \
+    "cores" "frames/s" "changes/s" "cores" "frames/s" "changes/s" "median" "p95"
+for loop in uncapped paced current sleeping; do
+    start_program "$work/$loop/VedidaraRivazirorAdi"
+    before=$(counters)
+    sleep "$seconds"
+    read -r idle_wakeups idle_cores _ <<<"$(rates "$before" "$(counters)" "$seconds")"
+    if [ "$loop" = sleeping ]; then
+        printf "%-8s | %7s %9s |%26s|%26s|\n" floor "$idle_wakeups" "$idle_cores" "" ""
+        stop_all
+        continue
+    fi
+    read -r exploring_cores exploring_frames exploring_changes <<<"$(moving_stretch)"
+    read -r median p95 missed <<<"$(click_stretch)"
+    start_building
+    read -r building_cores building_frames building_changes <<<"$(moving_stretch)"
+    printf "%-8s | %7s %9s | %6s %8s %8s | %6s %8s %8s | %6s %6s%s\n" "$loop" \
+        "$idle_wakeups" "$idle_cores" "$exploring_cores" "$exploring_frames" \
+        "$exploring_changes" "$building_cores" "$building_frames" "$building_changes" \
+        "$median" "$p95" "$([ "$missed" -gt 0 ] && echo " ($missed clicks never showed)")"
     stop_all
 done
-echo "(cores: processor seconds per second of all the program's threads; $seconds s per stretch," \
-    "$clicks clicks)"
+echo "(cores: processor seconds per second, all the program's threads; wake/s: voluntary context" \
+    "switches of its main thread; $moves_per_second pointer moves a second; $seconds s per" \
+    "stretch, $clicks clicks)"
