@@ -318,6 +318,14 @@ TEST(ButtonPictures, AButtonAtItsLimitLooksOutOfUseAndSaysWhy) {
     EXPECT_TRUE(asPainted(DrawFrame(table, kAway))) << "the button drops the tool in hand";
 }
 
+void ChoosePearlFarm(GameTable& table) {
+    table.ui.OnDialog([](ScriptedDialog& dialog) {
+        dialog.Click(1011);  // Pearl farm
+        dialog.Click(kIdOk);
+    });
+    table.ClickButton(BtnAddFarm);
+}
+
 // Red holds A1 (Forest) and A5 (Water) in the Construction phase and has chosen a Pearl farm,
 // which only water takes. The frames are compared left of the right strip, whose building
 // buttons grey out while a tool is in hand.
@@ -328,11 +336,7 @@ class ToolUnderPointer : public testing::Test {
         table.ClickCell(Cell(L"A5"));
         table.EndPhase();
         withoutTool = DrawFrame(table, pointer);
-        table.ui.OnDialog([](ScriptedDialog& dialog) {
-            dialog.Click(1011);  // Pearl farm
-            dialog.Click(kIdOk);
-        });
-        table.ClickButton(BtnAddFarm);
+        ChoosePearlFarm(table);
     }
 
     const sf::Vector2i pointer{300, 500};  // on F4, a Forest of nobody
@@ -513,14 +517,26 @@ void TakeTwoFiefs(GameTable& table) {
     }
 }
 
+// ... and then ends the Exploration phase.
+void StartBuilding(GameTable& table) {
+    TakeTwoFiefs(table);
+    table.EndPhase();
+}
+
+void TakeRemoveTool(GameTable& table) {
+    StartBuilding(table);
+    table.ClickButton(BtnRemoveAll);
+}
+
+void TakePearlFarm(GameTable& table) {
+    StartBuilding(table);
+    ChoosePearlFarm(table);
+}
+
 struct PointerWalk {
     const char* name;
     void (*setUp)(GameTable& table);
 };
-
-void PrintTo(const PointerWalk& walk, std::ostream* out) {
-    *out << walk.name;
-}
 
 class PointerMoves : public testing::TestWithParam<PointerWalk> {};
 
@@ -534,24 +550,18 @@ TEST_P(PointerMoves, AskForAFrameExactlyWhenThePictureChanges) {
     GetParam().setUp(table);
     const sf::Vector2i endPhase = table.ButtonCentre(BtnEndPhase);
     const sf::Vector2i redPanel = table.ButtonCentre(BtnRedBunny);
-    const std::vector<sf::Vector2i> walk = {{60, 110},
-                                            {100, 150},
-                                            {130, 120},
-                                            {200, 130},
-                                            {270, 130},
-                                            {340, 380},
-                                            {380, 420},
-                                            {410, 400},
-                                            {20, 400},
-                                            {25, 450},
-                                            {899, 313},
-                                            {905, 318},
-                                            endPhase,
-                                            endPhase + sf::Vector2i(5, 3),
-                                            {899, 313},
-                                            redPanel,
-                                            redPanel + sf::Vector2i(9, 4),
-                                            {60, 110}};
+    // clang-format off
+    const std::vector<sf::Vector2i> walk = {
+        {60, 110}, {100, 150},              // within A1, of Red's Fief of A1 and A2
+        {130, 120},                         // onto A2, the same Fief
+        {200, 130}, {270, 130},             // onto A3 and A4, of no Fief
+        {340, 380}, {380, 420}, {410, 400}, // within E5 and onto E6, Black's Fief
+        {20, 400}, {25, 450},               // off the board, left of it
+        {899, 313}, {905, 318},             // in the right strip, between two buttons
+        endPhase, endPhase + sf::Vector2i(5, 3),           // over the End phase button
+        {899, 313}, redPanel, redPanel + sf::Vector2i(9, 4), // over Red's header panel
+        {60, 110}};
+    // clang-format on
     sf::Image shown = DrawFrame(table, walk.front());
     int asked = 0;
     for (size_t step = 1; step < walk.size(); ++step) {
@@ -569,30 +579,9 @@ TEST_P(PointerMoves, AskForAFrameExactlyWhenThePictureChanges) {
 
 INSTANTIATE_TEST_SUITE_P(Game, PointerMoves,
                          testing::Values(PointerWalk{"Exploring", TakeTwoFiefs},
-                                         PointerWalk{"BuildingWithoutTool",
-                                                     [](GameTable& table) {
-                                                         TakeTwoFiefs(table);
-                                                         table.EndPhase();
-                                                     }},
-                                         PointerWalk{"BuildingWithTheRemoveTool",
-                                                     [](GameTable& table) {
-                                                         TakeTwoFiefs(table);
-                                                         table.EndPhase();
-                                                         table.ClickButton(BtnRemoveAll);
-                                                     }},
-                                         PointerWalk{"BuildingWithAFarm",
-                                                     [](GameTable& table) {
-                                                         TakeTwoFiefs(table);
-                                                         table.EndPhase();
-                                                         table.ui.OnDialog(
-                                                             [](ScriptedDialog& dialog) {
-                                                                 dialog.Click(1011);  // Pearl farm
-                                                                 dialog.Click(kIdOk);
-                                                             });
-                                                         table.ClickButton(BtnAddFarm);
-                                                     }}),
-                         [](const testing::TestParamInfo<PointerWalk>& info) {
-                             return std::string(info.param.name);
-                         });
+                                         PointerWalk{"BuildingWithoutTool", StartBuilding},
+                                         PointerWalk{"BuildingWithTheRemoveTool", TakeRemoveTool},
+                                         PointerWalk{"BuildingWithAFarm", TakePearlFarm}),
+                         CaseName());
 
 }  // namespace
