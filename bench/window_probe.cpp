@@ -2,8 +2,9 @@
 //
 //   quendrel_window_probe <window> move <moves> <per-second> <x0> <y0> <x1> <y1> <steps>
 //       Moves the pointer to and fro between two window points, <steps> moves from one end to
-//       the other, <moves> moves at <per-second>. Just before each move it reads the window's
-//       picture; prints how many of those pictures differ from the one before: "changes <n>".
+//       the other, <moves> moves at <per-second>. Between two moves it reads the window's
+//       picture until it differs from the last one it saw, and prints after how many moves it
+//       did: "changes <n>".
 //   quendrel_window_probe <window> click <clicks> <x> <y> <left> <top> <width> <height>
 //       Clicks <clicks> times at a window point, each time with the pointer resting there
 //       first, and prints for each click the milliseconds until the window's picture changes
@@ -68,21 +69,25 @@ int Move(Display* display, Window window, char** args) {
     const Clock::time_point start = Clock::now();
     std::vector<char> last = ReadPicture(display, window, whole);
     int changes = 0;
-    for (int move = 0; move <= moves; ++move) {
-        std::this_thread::sleep_until(start +
-                                      std::chrono::duration_cast<Clock::duration>(interval * move));
-        if (move > 0) {
-            std::vector<char> picture = ReadPicture(display, window, whole);
-            changes += picture != last ? 1 : 0;
-            last = std::move(picture);
-        }
-        if (move == moves) {
-            break;
-        }
+    for (int move = 0; move < moves; ++move) {
         // To and fro: 0, 1, ..., steps, steps - 1, ..., 1, 0, 1, ...
         const int phase = move % (2 * steps);
         const int step = phase <= steps ? phase : 2 * steps - phase;
         MovePointer(display, window, x0 + (x1 - x0) * step / steps, y0 + (y1 - y0) * step / steps);
+        // Until the next move, looks for a picture other than the last one.
+        const auto next =
+            start + std::chrono::duration_cast<Clock::duration>(interval * (move + 1));
+        for (bool changed = false; !changed && Clock::now() < next;) {
+            std::vector<char> picture = ReadPicture(display, window, whole);
+            changed = picture != last;
+            if (changed) {
+                ++changes;
+                last = std::move(picture);
+            } else {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        }
+        std::this_thread::sleep_until(next);
     }
     std::printf("changes %d\n", changes);
     return 0;

@@ -16,8 +16,8 @@
 #                    active bunny's spot follows the pointer over the board), then while building
 #                    without a tool (nothing follows it): cores, frames per second (buffer swaps,
 #                    counted by bench/frame_log.cpp preloaded into the program), and changes per
-#                    second (moves after which the window's picture differs from the one before,
-#                    read just before the next move: the frames that show something new);
+#                    second (moves after which the window shows a picture other than the one
+#                    before, looked for until the next move: the frames that show something new);
 #   click to frame   the time from a click on a territory until the window shows the new Fief
 #                    count in the header, median and 95th percentile.
 #
