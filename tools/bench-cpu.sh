@@ -95,7 +95,12 @@ start_program() {
     sleep 1
     xdotool mousemove 0 0
     : >"$work/frames"
-    FRAME_LOG="$work/frames" LD_PRELOAD="$frame_log" "$1" >/dev/null 2>&1 &
+    # A home of its own, where the program keeps its game: no game of the user's is touched, and
+    # none is left over from the loop before.
+    rm -rf "$work/home"
+    mkdir -p "$work/home/state"
+    HOME="$work/home" XDG_STATE_HOME="$work/home/state" FRAME_LOG="$work/frames" \
+        LD_PRELOAD="$frame_log" "$1" >/dev/null 2>&1 &
     program_pid=$!
     # The program replaces its first window while it starts; let it settle.
     sleep 5
