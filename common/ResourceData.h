@@ -20,6 +20,9 @@ enum class ResourceId : int32_t {
     kIcon = 107,
     kBoardPicture = 133,
     kSpriteAtlas = 134,
+    // The board picture and the atlas drawn at twice their size, for dense screens.
+    kBoardPicture2x = 233,
+    kSpriteAtlas2x = 234,
     kFont = 135,
     kPinkBunny = 140,
     kBlackBunny = 141,

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Renders the program's pictures from their one source, res/art/generate_art.py, into res/:
-# board.png (PNG 133), atlas.png (PNG 134), icon-32/48/128/256.png and icon.svg (icon 107) and
+# board.png (PNG 133), atlas.png (PNG 134), both again at twice the size (board-2x.png,
+# atlas-2x.png), icon-32/48/128/256.png and icon.svg (icon 107) and
 # bunny-pink/black/red/yellow.png (140 to 143). The build uses the committed PNGs; run this only
 # after changing the art, then look at the contact sheet it writes and commit the pictures.
 #
@@ -32,6 +33,7 @@ mkdir -p "$sheet_dir"
 "$python" - "$root/res" <<'EOF'
 import struct, sys, os
 expected = {"board.png": (1000, 800), "atlas.png": (800, 350),
+            "board-2x.png": (2000, 1600), "atlas-2x.png": (1600, 700),
             "icon-32.png": (32, 32), "icon-48.png": (48, 48),
             "icon-128.png": (128, 128), "icon-256.png": (256, 256),
             "bunny-pink.png": (52, 54), "bunny-black.png": (52, 54),

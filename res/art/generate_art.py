@@ -1,14 +1,16 @@
 #!/usr/bin/python3
 """Draws every picture of the Quendrel Companion App.
 
-One source for all the artwork: the board picture (PNG 133), the sprite atlas (PNG 134), the icon
-(107) in four sizes and as SVG, and the four bunny pictures (140 to 143). Run it through
+One source for all the artwork: the board picture (PNG 133), the sprite atlas (PNG 134), both also
+at twice their size for dense screens (board-2x.png, atlas-2x.png), the icon (107) in four sizes
+and as SVG, and the four bunny pictures (140 to 143). Run it through
 tools/render-art.sh, which checks the tools first. Needs Debian's python3-cairo and the font
 package fonts-open-sans (text is set in Open Sans, the font the program embeds).
 
 Every position below is a pixel of the picture, with (0, 0) at its top-left corner; the layout
 constants are the defaults of settings.ini, because the program draws over these
-pictures at exactly those places. Pixel (x, y) covers the square from x to x + 1 and y to y + 1;
+pictures at exactly those places. A picture drawn at a larger scale is the same drawing through a
+scaled cairo context: its positions stay these, each covering scale x scale pixels. Pixel (x, y) covers the square from x to x + 1 and y to y + 1;
 crisp edges therefore lie on whole numbers, and an odd-width stroke is centred on a half.
 """
 
@@ -920,6 +922,29 @@ def new_surface(w, h):
     return surface, cairo.Context(surface)
 
 
+# The scales at which the board picture and the atlas are written: the program picks the 2x
+# pictures on screens that show its window at 1.5 times or more.
+SCALES = (1, 2)
+
+
+def scaled_name(name, scale):
+    """board.png at scale 1, board-2x.png at scale 2."""
+    return name if scale == 1 else name.replace(".png", "-%dx.png" % scale)
+
+
+def write_scaled(out, name, w, h, draw):
+    """Draws a w x h picture with draw(ctx) at every scale of SCALES and writes each; returns
+    the surface of scale 1."""
+    first = None
+    for scale in SCALES:
+        surface, ctx = new_surface(w * scale, h * scale)
+        ctx.scale(scale, scale)
+        draw(ctx)
+        write_png(surface, os.path.join(out, scaled_name(name, scale)))
+        first = first or surface
+    return first
+
+
 # ---------------------------------------------------------------------------------------------
 # Contact sheet: the board, the atlas at 2x, and a board with every picture drawn at its place.
 
@@ -1063,13 +1088,8 @@ def main():
     args = parser.parse_args()
     out = args.res
 
-    board, ctx = new_surface(WINDOW_W, WINDOW_H)
-    draw_board(ctx)
-    write_png(board, os.path.join(out, "board.png"))
-
-    atlas, ctx = new_surface(ATLAS_W, ATLAS_H)
-    draw_atlas(ctx)
-    write_png(atlas, os.path.join(out, "atlas.png"))
+    board = write_scaled(out, "board.png", WINDOW_W, WINDOW_H, draw_board)
+    atlas = write_scaled(out, "atlas.png", ATLAS_W, ATLAS_H, draw_atlas)
 
     icons = []
     for size in (32, 48, 128, 256):

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <SFML/Graphics/Image.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -140,10 +141,11 @@ TEST_P(PictureFormat, IsAnEightBitRgbaPngOfItsSize) {
 INSTANTIATE_TEST_SUITE_P(
     Res, PictureFormat,
     ::testing::Values(PictureFile{"board.png", 1000, 800}, PictureFile{"atlas.png", 800, 350},
-                      PictureFile{"icon-32.png", 32, 32}, PictureFile{"icon-48.png", 48, 48},
-                      PictureFile{"icon-128.png", 128, 128}, PictureFile{"icon-256.png", 256, 256},
-                      PictureFile{"bunny-pink.png", 52, 54}, PictureFile{"bunny-black.png", 52, 54},
-                      PictureFile{"bunny-red.png", 52, 54},
+                      PictureFile{"board-2x.png", 2000, 1600},
+                      PictureFile{"atlas-2x.png", 1600, 700}, PictureFile{"icon-32.png", 32, 32},
+                      PictureFile{"icon-48.png", 48, 48}, PictureFile{"icon-128.png", 128, 128},
+                      PictureFile{"icon-256.png", 256, 256}, PictureFile{"bunny-pink.png", 52, 54},
+                      PictureFile{"bunny-black.png", 52, 54}, PictureFile{"bunny-red.png", 52, 54},
                       PictureFile{"bunny-yellow.png", 52, 54}),
     [](const auto& info) {
         std::string name = info.param.name;
@@ -153,6 +155,60 @@ INSTANTIATE_TEST_SUITE_P(
                 c = '_';
         return name;
     });
+
+// ---------------------------------------------------------------------------------------------
+// The pictures for dense screens: the same drawing at twice the size
+
+// How far the large picture, each 2 x 2 block averaged with its alpha, lies from the small one,
+// as a share of 255: on average over the picture, and over the worst square of 16 by 16 pixels
+// of the small picture.
+struct HalvedDifference {
+    double mean = 0;
+    double worstSquare = 0;
+};
+
+HalvedDifference CompareHalved(const sf::Image& small, const sf::Image& large) {
+    constexpr unsigned kSquare = 16;
+    const sf::Vector2u size = small.getSize();
+    const unsigned across = (size.x + kSquare - 1) / kSquare;
+    std::vector<double> squares(across * ((size.y + kSquare - 1) / kSquare), 0.0);
+    double total = 0;
+    auto premultiplied = [](sf::Color c, int k) {
+        const double channel[4] = {double(c.r), double(c.g), double(c.b), 255.0};
+        return channel[k] * c.a / 255.0;
+    };
+    for (unsigned y = 0; y < size.y; ++y) {
+        for (unsigned x = 0; x < size.x; ++x) {
+            double difference = 0;
+            for (int k = 0; k < 4; ++k) {
+                double halved = 0;
+                for (unsigned d = 0; d < 4; ++d)
+                    halved += premultiplied(large.getPixel(2 * x + d % 2, 2 * y + d / 2), k) / 4;
+                difference += std::abs(halved - premultiplied(small.getPixel(x, y), k)) / 4;
+            }
+            total += difference;
+            squares[(y / kSquare) * across + x / kSquare] += difference;
+        }
+    }
+    const double worst = *std::max_element(squares.begin(), squares.end());
+    return {total / (size.x * size.y) / 255.0, worst / (kSquare * kSquare) / 255.0};
+}
+
+class DoubleSizePicture : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DoubleSizePicture, HalvedShowsTheSamePictureInTheSamePlaces) {
+    const std::string name = GetParam();
+    const sf::Image& small = Loaded(name + ".png");
+    const sf::Image& large = Loaded(name + "-2x.png");
+    ASSERT_EQ(large.getSize(), small.getSize() * 2u);
+    // Edges and text are drawn anew at the larger size, so single pixels differ; a shifted
+    // picture shows in the mean, a missing or moved piece in the square it lies in.
+    const HalvedDifference difference = CompareHalved(small, large);
+    EXPECT_LT(difference.mean, 0.005) << name;
+    EXPECT_LT(difference.worstSquare, 0.15) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Res, DoubleSizePicture, ::testing::Values("board", "atlas"));
 
 TEST(IconSvg, IsAnSvgOf256Pixels) {
     std::ifstream in(kResDir + "icon.svg");
