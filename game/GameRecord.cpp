@@ -81,7 +81,6 @@ void CMainGameMode::Undo() {
     // the tool stays in hand for another.
     if (IsCell(firstTowerCell)) {
         CancelWaitingTower();
-        firstTowerCell = kNoCell;
         return;
     }
     if (history.Undo()) {
@@ -105,7 +104,8 @@ void CMainGameMode::Redo() {
 
 GameRecord CMainGameMode::Record() const {
     return {.playedMilliseconds = static_cast<int64_t>(GetTickCount() - startTick),
-            .moves = history.Played()};
+            .moves = history.Played(),
+            .waitingSkyTower = firstTowerCell};
 }
 
 bool CMainGameMode::CanSave() const {
@@ -136,12 +136,12 @@ void CMainGameMode::OfferSavedGame(sf::RenderWindow& window) {
         }
     } else {
         const GameRecord& record = std::get<GameRecord>(saved);
-        if (record.moves.empty()) {
+        if (record.moves.empty() && !IsCell(record.waitingSkyTower)) {
             return;
         }
         Board replayed;
         GameState replayedState;
-        if (const auto refused = Replay(replayed, replayedState, record.moves)) {
+        if (const auto refused = ReplayRecord(replayed, replayedState, record)) {
             problem = RecordProblem{RecordFault::RefusedMove, LineOfMove(*refused)};
             movedTo = store->PutAside("unreadable");
         } else {
@@ -154,6 +154,9 @@ void CMainGameMode::OfferSavedGame(sf::RenderWindow& window) {
             if (UserAnswersYes(ui, question, MessageButtons::YesNo)) {
                 Restart(record.moves);
                 history = MoveHistory(record.moves);
+                if (IsCell(record.waitingSkyTower)) {
+                    PlaceFirstTower(record.waitingSkyTower);
+                }
                 startTick = GetTickCount() - static_cast<uint32_t>(record.playedMilliseconds);
                 return;
             }

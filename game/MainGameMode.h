@@ -91,6 +91,7 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     void RunButtonCommand(ButtonId id);
     void ChooseTool(ButtonId buttonId);
     void TakeTool(BuildingType tool, ButtonId buttonId);
+    void PlaceFirstTower(CellIndex cell);
     void CancelWaitingTower();
     void ResetTool();
     bool InAboutArea(int32_t x, int32_t y) const;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "board/BoardLayout.h"
 #include "board/PlacementRules.h"
@@ -168,15 +169,16 @@ void CMainGameMode::OnConstructionClick(CellIndex cell) {
     switch (selectedTool) {
         case BuildingType::SkyTower:
             if (!IsCell(firstTowerCell)) {
-                // The first tower of a pair stands alone until its partner comes, and keeps the
-                // tool in hand for it.
-                ApplyConstructionTool(board, state, cell, selectedTool, kNoCell,
-                                      [this] { UpdateBuildingLimits(); });
-                firstTowerCell = cell;
+                PlaceFirstTower(cell);
+                SaveGame();
                 return;
             }
-            CancelPendingSkyTower(board, state, firstTowerCell);
-            Commit(moves::SkyTowerPair{firstTowerCell, cell});
+            {
+                // The pair replaces the waiting tower, in the game and in the saved record.
+                const CellIndex first = std::exchange(firstTowerCell, kNoCell);
+                CancelPendingSkyTower(board, state, first);
+                Commit(moves::SkyTowerPair{first, cell});
+            }
             break;
         case BuildingType::RemoveTool:
             Commit(moves::Remove{cell});
@@ -347,11 +349,22 @@ void CMainGameMode::TakeTool(BuildingType tool, ButtonId buttonId) {
     selectedTool = tool;
 }
 
-// Removes a first sky tower still waiting for its partner, when it was built in this round.
+// The first tower of a pair stands alone until its partner comes, and keeps the sky tower tool
+// in hand for it.
+void CMainGameMode::PlaceFirstTower(CellIndex cell) {
+    TakeTool(BuildingType::SkyTower, BtnAddSkyTower);
+    if (Play(moves::LoneSkyTower{cell})) {
+        firstTowerCell = cell;
+    }
+}
+
+// Removes a first sky tower still waiting for its partner, when it was built in this round; the
+// tool stays in hand.
 void CMainGameMode::CancelWaitingTower() {
-    if (firstTowerCell >= 0) {
-        CancelPendingSkyTower(board, state, firstTowerCell);
+    if (IsCell(firstTowerCell)) {
+        CancelPendingSkyTower(board, state, std::exchange(firstTowerCell, kNoCell));
         UpdateBuildingLimits();
+        SaveGame();
     }
 }
 

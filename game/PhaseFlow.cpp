@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "board/PlacementRules.h"
 #include "common/TextIds.h"
 #include "common/Texts.h"
@@ -26,9 +28,9 @@ bool CMainGameMode::ConfirmEndPhase() {
     }
     // A first sky tower still waiting for its partner stays on the board alone.
     if (IsCell(firstTowerCell)) {
-        CancelPendingSkyTower(board, state, firstTowerCell);
-        Commit(moves::LoneSkyTower{firstTowerCell});
-        firstTowerCell = kNoCell;
+        const CellIndex tower = std::exchange(firstTowerCell, kNoCell);
+        CancelPendingSkyTower(board, state, tower);
+        Commit(moves::LoneSkyTower{tower});
     }
     Commit(moves::EndPhase{});
     return true;

@@ -10,8 +10,11 @@
 namespace {
 
 constexpr std::string_view kHeader = "quendrel-companion-record";
-constexpr int kVersion = 1;
+// Version 2 added the line of the waiting sky tower; version 1 records are read as ever.
+constexpr int kVersion = 2;
+constexpr int kOldestVersion = 1;
 constexpr std::string_view kPlayed = "played-ms";
+constexpr std::string_view kWaitingSkyTower = "waiting-sky-tower";
 constexpr std::string_view kEnd = "end";
 // The version line and the play time come before the first move.
 constexpr int kLinesBeforeMoves = 2;
@@ -309,6 +312,9 @@ std::string RecordText(const GameRecord& record) {
         std::visit(MoveWriter{line}, move);
         text += line + '\n';
     }
+    if (IsCell(record.waitingSkyTower)) {
+        text += std::string(kWaitingSkyTower) + ' ' + CellWord(record.waitingSkyTower) + '\n';
+    }
     return text + RecordEndLine(text, record.moves.size());
 }
 
@@ -323,17 +329,20 @@ std::variant<GameRecord, RecordProblem> ReadRecordText(std::string_view text) {
     const size_t headerEnd = text.find('\n');
     if (headerEnd == std::string_view::npos) {
         // A first line cut short of its end is a record cut short.
-        const std::string full = std::string(kHeader) + ' ' + std::to_string(kVersion);
-        return RecordProblem{std::string_view(full).starts_with(text) ? RecordFault::Truncated
-                                                                      : RecordFault::NotARecord,
-                             1};
+        for (int version = kOldestVersion; version <= kVersion; ++version) {
+            const std::string full = std::string(kHeader) + ' ' + std::to_string(version);
+            if (std::string_view(full).starts_with(text)) {
+                return RecordProblem{RecordFault::Truncated, 1};
+            }
+        }
+        return RecordProblem{RecordFault::NotARecord, 1};
     }
     const std::vector<std::string_view> header = Words(text.substr(0, headerEnd));
     if (header.size() != 2 || header[0] != kHeader) {
         return RecordProblem{RecordFault::NotARecord, 1};
     }
     const auto version = NumberFrom<int>(header[1]);
-    if (!version || *version < kVersion) {
+    if (!version || *version < kOldestVersion) {
         return RecordProblem{RecordFault::NotARecord, 1};
     }
     if (*version > kVersion) {
@@ -373,6 +382,18 @@ std::variant<GameRecord, RecordProblem> ReadRecordText(std::string_view text) {
                 return RecordProblem{RecordFault::Damaged, lineNumber};
             }
             record.playedMilliseconds = *played;
+            continue;
+        }
+        // The waiting tower comes after every move, on the line before the last.
+        if (IsCell(record.waitingSkyTower)) {
+            return RecordProblem{RecordFault::Damaged, lineNumber};
+        }
+        if (!words.empty() && words[0] == kWaitingSkyTower) {
+            const auto cell = words.size() == 2 ? CellFrom(words[1]) : std::nullopt;
+            if (!cell) {
+                return RecordProblem{RecordFault::Damaged, lineNumber};
+            }
+            record.waitingSkyTower = *cell;
             continue;
         }
         Move move;

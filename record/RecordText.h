@@ -12,6 +12,9 @@
 struct GameRecord {
     int64_t playedMilliseconds = 0;
     std::vector<Move> moves;
+    // A first sky tower placed after the moves and still waiting for its partner. It is no move
+    // of its own: the pair it starts, or the lone tower it becomes at the end of the phase, is.
+    CellIndex waitingSkyTower = kNoCell;
     bool operator==(const GameRecord&) const = default;
 };
 
@@ -33,8 +36,10 @@ struct RecordProblem {
 };
 
 // The record as text: a version line, the play time, one move a line naming territories, bunnies
-// and buildings by name, and a last line with the number of moves and a check sum of all the
-// lines before it, so that a file cut short or damaged anywhere is known for what it is.
+// and buildings by name, the waiting sky tower if there is one, and a last line with the number
+// of moves and a check sum of all the lines before it, so that a file cut short or damaged
+// anywhere is known for what it is. Records of the first version, which knew no waiting tower,
+// are read as well.
 std::string RecordText(const GameRecord& record);
 
 // The last line of a record whose lines before it are `body`, holding `moves` moves.
@@ -44,5 +49,6 @@ std::string RecordEndLine(std::string_view body, size_t moves);
 // Whether the rules allow its moves is for the replay to tell.
 std::variant<GameRecord, RecordProblem> ReadRecordText(std::string_view text);
 
-// The line of the record's text on which a move stands, counted from 1.
+// The line of the record's text on which a move stands, counted from 1; the line after the last
+// move holds the waiting sky tower.
 int LineOfMove(size_t moveIndex);

@@ -24,3 +24,14 @@ std::optional<size_t> Replay(Board& board, GameState& state, const std::vector<M
     }
     return std::nullopt;
 }
+
+std::optional<size_t> ReplayRecord(Board& board, GameState& state, const GameRecord& record) {
+    if (const auto refused = Replay(board, state, record.moves)) {
+        return refused;
+    }
+    if (IsCell(record.waitingSkyTower) &&
+        !PlayMove(board, state, moves::LoneSkyTower{record.waitingSkyTower})) {
+        return record.moves.size();
+    }
+    return std::nullopt;
+}

@@ -1,5 +1,6 @@
 // Reads a saved game as the program does and tells the end-to-end tests what it holds: "whole",
-// the number of moves and the round, then one line per taken territory with its bunny; or
+// the number of moves and the round, then one line per taken territory with its bunny and, when
+// a first sky tower waits for its partner, "waiting" and its territory; or
 // "broken" with what is wrong, and exit status 1.
 #include <fstream>
 #include <iostream>
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
     const GameRecord& record = std::get<GameRecord>(read);
     Board board;
     GameState state;
-    if (const auto refused = Replay(board, state, record.moves)) {
+    if (const auto refused = ReplayRecord(board, state, record)) {
         std::cout << "broken refused move " << *refused << "\n";
         return 1;
     }
@@ -38,6 +39,10 @@ int main(int argc, char** argv) {
             std::cout << "own " << std::string(name.begin(), name.end()) << " "
                       << kBunnyNames[board[cell].owner] << "\n";
         }
+    }
+    if (IsCell(record.waitingSkyTower)) {
+        const std::wstring name = CellName(record.waitingSkyTower);
+        std::cout << "waiting " << std::string(name.begin(), name.end()) << "\n";
     }
     return 0;
 }

@@ -1,9 +1,11 @@
-"""The saved game in the real program: a game killed in the middle resumes as it was, and a slip
-is taken back with Ctrl+Z, an ended phase included, leaving the window as it was before."""
+"""The saved game in the real program: a game killed in the middle resumes as it was, a first sky
+tower waiting for its partner included, and a slip is taken back with Ctrl+Z, an ended phase
+included, leaving the window as it was before."""
 
 import os
 import shutil
 import signal
+import subprocess
 import tempfile
 import unittest
 
@@ -26,6 +28,17 @@ class SavedGame(unittest.TestCase):
         folder = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, folder, True)
         os.environ["XDG_STATE_HOME"] = folder
+        self.saved = os.path.join(folder, "quendrel-companion-app", "current-game.txt")
+
+    def saved_game(self):
+        """What the saved game holds, as the program reads it: the lines of record_check."""
+        result = subprocess.run([os.environ["QUENDREL_RECORD_CHECK"], self.saved],
+                                capture_output=True, text=True)
+        return result.stdout.splitlines()
+
+    def wait_for_saved(self, check, what):
+        if not screen.wait_until(lambda: check(self.saved_game()), 10, step=0.05):
+            raise AssertionError(f"the saved game does not hold {what}: {self.saved_game()}")
 
     def start(self):
         run = ProgramRun()
@@ -67,6 +80,40 @@ class SavedGame(unittest.TestCase):
         after = self.settled_shot(resumed)
         self.assertTrue(same_picture(before, after, (0, 0, 1000, 800)),
                         "the resumed window differs from the one killed")
+
+    def test_a_waiting_sky_tower_survives_a_kill(self):
+        run = self.start()
+        for cell in ["a1", "a3"]:  # two Fiefs of Red
+            run.click_cell(cell)
+        run.wait_for_view(lambda v: v.shows("red spot", "a3"), "Red's spot on A3")
+        run.click_button("btnendphasey")
+        run.answer(END_PHASE, "Yes")
+        city = run.layout.strip_button("btnaddcityy")
+        run.wait_for_view(lambda v: not v.greyed(city), "the building buttons usable")
+        run.click_button("btnaddskytowery")
+        run.click_cell("a1")
+        run.wait_for_view(lambda v: v.shows("sky tower", "a1") and v.greyed(city),
+                          "the first tower waiting, the sky tower tool in hand")
+        self.wait_for_saved(lambda lines: lines[:1] == ["whole 3 1"] and "waiting A1" in lines,
+                            "the waiting tower on A1")
+        before = self.settled_shot(run)
+        os.kill(run.process.pid, signal.SIGKILL)
+        run.process.wait()
+
+        resumed = self.start()
+        self.answer_resume(resumed, "Yes")
+        resumed.wait_for_view(lambda v: v.shows("sky tower", "a1"), "the waiting tower")
+        after = self.settled_shot(resumed)
+        self.assertTrue(same_picture(before, after, (0, 0, 1000, 800)),
+                        "the resumed window differs from the one killed")
+
+        # The next click pairs it, and the tool is put down.
+        resumed.click_cell("a3")
+        resumed.wait_for_view(lambda v: v.shows("sky tower", "a3") and not v.greyed(city),
+                              "the pair of towers, the tool put down")
+        self.wait_for_saved(lambda lines: lines[:1] == ["whole 4 1"] and
+                            not any(line.startswith("waiting") for line in lines),
+                            "the pair and no waiting tower")
 
     def test_a_slip_is_taken_back_with_ctrl_z(self):
         run = self.start()

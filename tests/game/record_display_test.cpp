@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -171,6 +172,23 @@ class SavedGame : public testing::Test {
         return std::holds_alternative<GameRecord>(read) ? std::get<GameRecord>(read) : GameRecord();
     }
 
+    // The record in the folder once the saving thread has written the expected moves and
+    // waiting tower, or what it holds after five seconds of waiting for them.
+    GameRecord SavedOnceItHolds(const std::vector<Move>& moves, CellIndex waitingSkyTower) {
+        GameRecord saved;
+        for (int wait = 0; wait < 500; ++wait) {
+            const auto read = ReadRecordText(Contents(folder / "current-game.txt"));
+            if (const GameRecord* record = std::get_if<GameRecord>(&read)) {
+                saved = *record;
+                if (saved.moves == moves && saved.waitingSkyTower == waitingSkyTower) {
+                    break;
+                }
+            }
+            usleep(10 * 1000);
+        }
+        return saved;
+    }
+
     fs::path folder;
 };
 
@@ -231,24 +249,115 @@ TEST_F(SavedGame, UndoTakesBackAnEndedRoundAndRedoMakesItAgain) {
     EXPECT_TRUE(table.State() == freshState);
 }
 
-TEST_F(SavedGame, UndoWhileAFirstSkyTowerWaitsTakesBackOnlyThatTower) {
-    GameTable table;
+// Red takes A1 and A3, two Fiefs, and the Construction phase begins.
+void PlayIntoBuildingWithTwoFiefs(GameTable& table) {
     for (CellIndex cell : {0, 2}) {
-        table.ClickCell(cell);  // two Fiefs of Red
+        table.ClickCell(cell);
     }
     table.EndPhase();
+}
+
+TEST_F(SavedGame, UndoWhileAFirstSkyTowerWaitsTakesBackOnlyThatTower) {
+    GameStore store(folder);
+    GameTable table(Settings(), &store);
+    PlayIntoBuildingWithTwoFiefs(table);
+    const std::vector<Move> played = table.mode.Moves();
     table.ClickButton(BtnAddSkyTower);
     table.ClickCell(0);
     ASSERT_EQ(table.board[0].building, BuildingType::SkyTower);
+    ASSERT_EQ(SavedOnceItHolds(played, 0).waitingSkyTower, 0);
     table.Press(sf::Keyboard::Z, true);
     EXPECT_EQ(table.board[0].building, BuildingType::None);
     EXPECT_EQ(table.mode.SelectedTool(), BuildingType::SkyTower);
     EXPECT_EQ(table.State().phase, GamePhase::Construction);
+    EXPECT_EQ(table.mode.Moves(), played);
+    EXPECT_EQ(SavedOnceItHolds(played, kNoCell).waitingSkyTower, kNoCell);
     table.ClickCell(0);
     table.ClickCell(2);
     EXPECT_EQ(table.board[0].linkedCell, 2);
     EXPECT_EQ(table.mode.Moves().back(), Move(moves::SkyTowerPair{0, 2}));
 }
+
+// A first sky tower waiting for its partner is saved as soon as it stands, so that a crash or
+// closing the program keeps it; resumed, it waits again with the sky tower tool in hand, and the
+// next click pairs it.
+TEST_F(SavedGame, AWaitingSkyTowerComesBackWithTheToolInHand) {
+    std::vector<Move> played;
+    {
+        GameStore store(folder);
+        GameTable table(Settings(), &store);
+        PlayIntoBuildingWithTwoFiefs(table);
+        played = table.mode.Moves();
+        table.ClickButton(BtnAddSkyTower);
+        table.ClickCell(0);
+        // Saved at once, not only when the program closes.
+        EXPECT_EQ(SavedOnceItHolds(played, 0).waitingSkyTower, 0);
+    }
+    EXPECT_EQ(SavedRecord().moves, played);
+    EXPECT_EQ(SavedRecord().waitingSkyTower, 0);
+
+    GameStore store(folder);
+    GameTable table(Settings(), &store);
+    table.ui.Answer(MessageAnswer::Yes);
+    table.Frame();
+    ASSERT_EQ(table.ui.Messages().size(), 1u);
+    EXPECT_EQ(table.mode.Moves(), played);
+    EXPECT_EQ(table.board[0].building, BuildingType::SkyTower);
+    EXPECT_EQ(table.mode.FirstTowerCell(), 0);
+    EXPECT_EQ(table.mode.SelectedTool(), BuildingType::SkyTower);
+    for (ButtonId id : kBuildingButtons) {
+        EXPECT_EQ(table.mode.IsButtonEnabled(id), id == BtnAddSkyTower) << id;
+    }
+    table.ClickCell(2);
+    EXPECT_EQ(table.board[0].linkedCell, 2);
+    EXPECT_EQ(table.board[2].linkedCell, 0);
+    EXPECT_EQ(table.mode.Moves().back(), Move(moves::SkyTowerPair{0, 2}));
+    EXPECT_EQ(table.mode.SelectedTool(), BuildingType::None);
+    EXPECT_TRUE(table.mode.IsButtonEnabled(BtnAddCity));
+}
+
+// However the waiting ends, the saved game no longer holds the waiting tower: what became of it
+// is in the moves, or it is gone.
+struct EndOfWaiting {
+    const char* name;
+    std::function<void(GameTable&)> act;
+    std::vector<Move> movesAfter;  // the moves that follow the two Fiefs and the end of exploring
+};
+
+void PrintTo(const EndOfWaiting& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class WaitingSkyTower : public SavedGame, public testing::WithParamInterface<EndOfWaiting> {};
+
+TEST_P(WaitingSkyTower, EndsInTheSavedGameAsInTheGame) {
+    GameStore store(folder);
+    GameTable table(Settings(), &store);
+    PlayIntoBuildingWithTwoFiefs(table);
+    std::vector<Move> expected = table.mode.Moves();
+    table.ClickButton(BtnAddSkyTower);
+    table.ClickCell(0);
+    ASSERT_EQ(SavedOnceItHolds(expected, 0).waitingSkyTower, 0);
+    GetParam().act(table);
+    expected.insert(expected.end(), GetParam().movesAfter.begin(), GetParam().movesAfter.end());
+    EXPECT_EQ(table.mode.Moves(), expected);
+    EXPECT_EQ(table.mode.FirstTowerCell(), kNoCell);
+    const GameRecord saved = SavedOnceItHolds(expected, kNoCell);
+    EXPECT_EQ(saved.moves, expected);
+    EXPECT_EQ(saved.waitingSkyTower, kNoCell);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WaitingSkyTower,
+    testing::Values(
+        EndOfWaiting{"partner", [](GameTable& t) { t.ClickCell(2); }, {moves::SkyTowerPair{0, 2}}},
+        EndOfWaiting{"undo", [](GameTable& t) { t.Press(sf::Keyboard::Z, true); }, {}},
+        EndOfWaiting{"escape", [](GameTable& t) { t.Press(sf::Keyboard::Escape); }, {}},
+        EndOfWaiting{"tool_dropped", [](GameTable& t) { t.ClickButton(BtnAddSkyTower); }, {}},
+        EndOfWaiting{"end_of_phase",
+                     [](GameTable& t) { t.EndPhase(); },
+                     {moves::LoneSkyTower{0}, moves::EndPhase{}}}),
+    [](const testing::TestParamInfo<EndOfWaiting>& info) { return info.param.name; });
 
 TEST_F(SavedGame, EveryMoveIsSavedAndTheGameIsOfferedAtTheNextStart) {
     std::vector<Move> played;
@@ -354,7 +463,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Unreadable{"refused_move",
                                RecordOf({moves::Take{Bunny::Red, {{0, false}}},
                                          moves::Take{Bunny::Black, {{0, false}}}}),
-                               L"line 4 holds a move the rules do not allow"}),
+                               L"line 4 holds a move the rules do not allow"},
+                    Unreadable{"refused_waiting_tower",
+                               RecordText({.moves = {moves::EndPhase{}}, .waitingSkyTower = 0}),
+                               L"line 4 holds a move the rules do not allow"},
+                    Unreadable{
+                        "only_a_waiting_tower",
+                        RecordText({.playedMilliseconds = 0, .moves = {}, .waitingSkyTower = 0}),
+                        L"line 3 holds a move the rules do not allow"}),
     [](const testing::TestParamInfo<Unreadable>& info) { return info.param.name; });
 
 TEST_F(SavedGame, AFolderThatCannotBeWrittenIsToldOnceAndTheGameGoesOn) {

@@ -18,7 +18,8 @@ GameRecord EveryKindOfMove() {
                   Build{BuildingType::Quarry4, 12}, Build{BuildingType::TradingPostCarrot, 13},
                   Build{BuildingType::CampYellow, 14}, SkyTowerPair{20, 91}, LoneSkyTower{21},
                   Remove{22}, ChangeTradingPost{13, BuildingType::TradingPostFish}, EndPhase{},
-                  parchments}};
+                  parchments},
+        .waitingSkyTower = 23};
 }
 
 TEST(RecordText, EveryKindOfMoveReadsBackAsWritten) {
@@ -32,7 +33,7 @@ TEST(RecordText, EveryKindOfMoveReadsBackAsWritten) {
 TEST(RecordText, IsOneMoveALineByNameAfterTheVersion) {
     const std::string text = RecordText(EveryKindOfMove());
     const std::string expectedStart =
-        "quendrel-companion-record 1\n"
+        "quendrel-companion-record 2\n"
         "played-ms 5025123\n"
         "bunny Black\n"
         "take Red A1 A10 J10+camp\n"
@@ -47,9 +48,36 @@ TEST(RecordText, IsOneMoveALineByNameAfterTheVersion) {
         "change-post B4 fish-post\n"
         "end-phase\n"
         "parchments Black 0 6 7 34 Pink 37\n"
+        "waiting-sky-tower C4\n"
         "end 13 ";
     EXPECT_EQ(text.substr(0, expectedStart.size()), expectedStart);
     EXPECT_EQ(text.size(), expectedStart.size() + 9);  // eight hex digits and the line feed
+}
+
+TEST(RecordText, WithoutAWaitingSkyTowerHasNoLineForIt) {
+    GameRecord record = EveryKindOfMove();
+    record.waitingSkyTower = kNoCell;
+    const std::string text = RecordText(record);
+    EXPECT_EQ(text.find("waiting"), std::string::npos);
+    const auto read = ReadRecordText(text);
+    ASSERT_TRUE(std::holds_alternative<GameRecord>(read)) << text;
+    EXPECT_EQ(std::get<GameRecord>(read), record);
+}
+
+// A game saved by the first version of the format, which knew no waiting tower, as it wrote it.
+TEST(RecordText, AFirstVersionRecordIsRead) {
+    const auto read = ReadRecordText(
+        "quendrel-companion-record 1\n"
+        "played-ms 61000\n"
+        "take Red A1 A3\n"
+        "end-phase\n"
+        "sky-towers A1 A3\n"
+        "end 3 b022bf79\n");
+    ASSERT_TRUE(std::holds_alternative<GameRecord>(read));
+    const GameRecord expected{.playedMilliseconds = 61000,
+                              .moves = {moves::Take{Bunny::Red, {{0, false}, {2, false}}},
+                                        moves::EndPhase{}, moves::SkyTowerPair{0, 2}}};
+    EXPECT_EQ(std::get<GameRecord>(read), expected);
 }
 
 TEST(RecordText, AnEmptyGameReadsBack) {
@@ -121,7 +149,7 @@ TEST_P(BadRecords, AreRefusedWithWhatIsWrongAndWhere) {
     EXPECT_EQ(std::get<RecordProblem>(read), GetParam().problem);
 }
 
-const std::string kStart = "quendrel-companion-record 1\nplayed-ms 10\n";
+const std::string kStart = "quendrel-companion-record 2\nplayed-ms 10\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadRecords,
@@ -131,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
             "another_file", "[GameLogic]\nHighlightFiefOnHover=1\n", {RecordFault::NotARecord, 1}},
         BadRecord{"binary", std::string("\x89PNG\r\n\x1a\n", 8), {RecordFault::NotARecord, 1}},
         BadRecord{"newer_version",
-                  Sealed("quendrel-companion-record 2\nplayed-ms 0\nfly-away A1\n", 1),
+                  Sealed("quendrel-companion-record 3\nplayed-ms 0\nfly-away A1\n", 1),
                   {RecordFault::NewerVersion, 1}},
         BadRecord{"version_zero",
                   Sealed("quendrel-companion-record 0\nplayed-ms 0\n", 0),
@@ -162,6 +190,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecord{"parchment_before_bunny",
                   Sealed(kStart + "parchments 3 Red 4\n", 1),
                   {RecordFault::Damaged, 3}},
+        BadRecord{"first_version_cut_in_its_first_line",
+                  "quendrel-companion-record 1",
+                  {RecordFault::Truncated, 1}},
+        BadRecord{"move_after_the_waiting_tower",
+                  Sealed(kStart + "waiting-sky-tower A1\nend-phase\n", 1),
+                  {RecordFault::Damaged, 4}},
+        BadRecord{"two_waiting_towers",
+                  Sealed(kStart + "end-phase\nwaiting-sky-tower A1\nwaiting-sky-tower A3\n", 1),
+                  {RecordFault::Damaged, 5}},
+        BadRecord{"waiting_tower_nowhere",
+                  Sealed(kStart + "end-phase\nwaiting-sky-tower\n", 1),
+                  {RecordFault::Damaged, 4}},
+        BadRecord{"waiting_tower_off_the_board",
+                  Sealed(kStart + "end-phase\nwaiting-sky-tower A11\n", 1),
+                  {RecordFault::Damaged, 4}},
         BadRecord{"negative_play_time",
                   Sealed("quendrel-companion-record 1\nplayed-ms -5\n", 0),
                   {RecordFault::Damaged, 2}}),

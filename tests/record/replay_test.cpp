@@ -167,4 +167,33 @@ TEST(Replay, StopsAtTheFirstMoveTheRulesRefuse) {
     }
 }
 
+// A saved game's waiting sky tower stands after its moves, alone, where the rules let a first
+// tower stand; where they do not, it is refused as the move after the last.
+TEST(Replay, PlacesTheWaitingSkyTowerAfterTheMoves) {
+    using namespace moves;
+    const Take takeA1{Bunny::Red, {{0, false}}};
+    struct Case {
+        GameRecord record;
+        std::optional<size_t> refused;
+    };
+    const Case cases[] = {
+        {{.moves = {takeA1, EndPhase{}}, .waitingSkyTower = 0}, std::nullopt},
+        {{.moves = {takeA1}, .waitingSkyTower = 0}, 1},              // nothing built exploring
+        {{.moves = {takeA1, EndPhase{}}, .waitingSkyTower = 1}, 2},  // A2 belongs to nobody
+        {{.moves = {takeA1, EndPhase{}, Build{BuildingType::CityLevel2, 0}}, .waitingSkyTower = 0},
+         3},                                                                 // A1 is built on
+        {{.moves = {takeA1, takeA1, EndPhase{}}, .waitingSkyTower = 0}, 1},  // a move refused first
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        Game game;
+        EXPECT_EQ(ReplayRecord(game.board, game.state, cases[i].record), cases[i].refused)
+            << "case " << i;
+    }
+    Game game;
+    ASSERT_EQ(ReplayRecord(game.board, game.state, cases[0].record), std::nullopt);
+    EXPECT_EQ(game.board[0].building, BuildingType::SkyTower);
+    EXPECT_EQ(game.board[0].linkedCell, kNoCell);
+    EXPECT_EQ(game.board[0].roundBuilt, 1);
+}
+
 }  // namespace
