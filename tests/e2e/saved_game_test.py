@@ -61,6 +61,18 @@ class SavedGame(unittest.TestCase):
         self.assertTrue(message.press(button))
         run.ui.wait_until_closed(message)
 
+    def kill_and_resume(self, run, resumed_check):
+        """Kills the program, starts it again and resumes: the window must show what it showed."""
+        before = self.settled_shot(run)
+        os.kill(run.process.pid, signal.SIGKILL)
+        run.process.wait()
+        resumed = self.start()
+        self.answer_resume(resumed, "Yes")
+        resumed.wait_for_view(resumed_check, "the resumed game")
+        self.assertTrue(same_picture(before, self.settled_shot(resumed), (0, 0, 1000, 800)),
+                        "the resumed window differs from the one killed")
+        return resumed
+
     def test_a_killed_game_resumes_as_it_was(self):
         run = self.start()
         for cell in ["a1", "a2", "b5"]:
@@ -70,16 +82,7 @@ class SavedGame(unittest.TestCase):
         run.click_button("btnendphasey")
         run.answer(END_PHASE, "Yes")
         run.wait_for_view(lambda v: v.shows("black spot", "j10"), "Black's spot on J10")
-        before = self.settled_shot(run)
-        os.kill(run.process.pid, signal.SIGKILL)
-        run.process.wait()
-
-        resumed = self.start()
-        self.answer_resume(resumed, "Yes")
-        resumed.wait_for_view(lambda v: v.shows("black spot", "j10"), "the resumed game")
-        after = self.settled_shot(resumed)
-        self.assertTrue(same_picture(before, after, (0, 0, 1000, 800)),
-                        "the resumed window differs from the one killed")
+        self.kill_and_resume(run, lambda v: v.shows("black spot", "j10"))
 
     def test_a_waiting_sky_tower_survives_a_kill(self):
         run = self.start()
@@ -96,16 +99,7 @@ class SavedGame(unittest.TestCase):
                           "the first tower waiting, the sky tower tool in hand")
         self.wait_for_saved(lambda lines: lines[:1] == ["whole 3 1"] and "waiting A1" in lines,
                             "the waiting tower on A1")
-        before = self.settled_shot(run)
-        os.kill(run.process.pid, signal.SIGKILL)
-        run.process.wait()
-
-        resumed = self.start()
-        self.answer_resume(resumed, "Yes")
-        resumed.wait_for_view(lambda v: v.shows("sky tower", "a1"), "the waiting tower")
-        after = self.settled_shot(resumed)
-        self.assertTrue(same_picture(before, after, (0, 0, 1000, 800)),
-                        "the resumed window differs from the one killed")
+        resumed = self.kill_and_resume(run, lambda v: v.shows("sky tower", "a1"))
 
         # The next click pairs it, and the tool is put down.
         resumed.click_cell("a3")
