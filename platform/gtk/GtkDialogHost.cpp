@@ -204,9 +204,18 @@ void GtkDialogHost::MakeControl(int index) {
             break;
         }
         case ControlKind::Picture:
-        case ControlKind::Icon:
             widget = new Gtk::Image(LoadPicture(control.kind, control.resource));
             break;
+        case ControlKind::Icon: {
+            Glib::RefPtr<Gdk::Pixbuf> icon = LoadPicture(control.kind, control.resource);
+            widget = new Gtk::Image(icon);
+            // An icon shows at its own size at the left of its rectangle, and the rest of the
+            // rectangle stays empty: the texts beside it start where the template puts them,
+            // in line with the texts below it.
+            const int iconWidth = icon ? icon->get_width() : 0;
+            widget->set_margin_end(std::max(0, units.X(control.width) - iconWidth));
+            break;
+        }
         case ControlKind::TabControl:
             outer = &MakeTabs(index);
             widget = byId[control.id];

@@ -1,17 +1,20 @@
 #include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
 #include <gtkmm/button.h>
+#include <gtkmm/label.h>
 #include <gtkmm/notebook.h>
 #include <gtkmm/radiobutton.h>
 #include <gtkmm/treeview.h>
 #include <SFML/Window/Window.hpp>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "GtkKeys.h"
 #include "ListCells.h"
 #include "common/ResourceData.h"
+#include "dialogs/AboutDlg.h"
 #include "dialogs/Dialog.h"
 #include "platform/gtk/GtkDialogHost.h"
 #include "platform/gtk/GtkSession.h"
@@ -223,6 +226,42 @@ TEST_F(GtkDialogHostTest, LaysTheTemplatesRowsOutWithoutClipping) {
             EXPECT_GE(widget.get_allocated_width() + margins, natural) << id;
         }
         EXPECT_FALSE(host.Widget(kPicture)->get_visible());
+        SendKey(host.Window(), GDK_KEY_Escape);
+    });
+    EXPECT_EQ(host.Run(owner), kIdCancel);
+}
+
+// Where the texts of a window start, left to right in the window; the buttons' own texts are
+// left out.
+void CollectTextLefts(Gtk::Widget& widget, Gtk::Widget& window, std::vector<int>& lefts) {
+    if (auto* label = dynamic_cast<Gtk::Label*>(&widget)) {
+        int x = 0;
+        int y = 0;
+        label->translate_coordinates(window, 0, 0, x, y);
+        lefts.push_back(x);
+    }
+    auto* container = dynamic_cast<Gtk::Container*>(&widget);
+    if (container != nullptr && dynamic_cast<Gtk::Button*>(&widget) == nullptr) {
+        for (Gtk::Widget* child : container->get_children()) {
+            CollectTextLefts(*child, window, lefts);
+        }
+    }
+}
+
+// The About box's texts beside the icon and the one below them start where the template puts
+// them all, one above the other, whatever the icon's own size.
+TEST_F(GtkDialogHostTest, TextsBesideAnIconStartInLineWithTheTextsBelowIt) {
+    CAboutDlg about;
+    GtkDialogHost host(about);
+    WhenLaidOut(host.Window(), [&] {
+        std::vector<int> lefts;
+        CollectTextLefts(host.Window(), host.Window(), lefts);
+        ASSERT_EQ(lefts.size(), 3u);
+        // Dialog units are rounded to whole pixels one gap at a time.
+        EXPECT_LE(*std::max_element(lefts.begin(), lefts.end()) -
+                      *std::min_element(lefts.begin(), lefts.end()),
+                  1)
+            << lefts[0] << " " << lefts[1] << " " << lefts[2];
         SendKey(host.Window(), GDK_KEY_Escape);
     });
     EXPECT_EQ(host.Run(owner), kIdCancel);
