@@ -13,6 +13,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "board/Board.h"
@@ -55,7 +56,30 @@ int32_t Clamped(int64_t value) {
     return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
-class HostileLayout : public ::testing::TestWithParam<int32_t> {
+// The keys tried alone in one test case: few enough that a case stays short also in the build with
+// sanitizers on a busy machine, where opening a window takes a few seconds.
+constexpr size_t kKeysPerCase = 11;
+
+size_t KeyGroupCount() {
+    return (AllKeys().size() + kKeysPerCase - 1) / kKeysPerCase;
+}
+
+std::string ValueName(int32_t value) {
+    switch (value) {
+        case 0:
+            return "Zero";
+        case -1:
+            return "MinusOne";
+        case INT32_MAX:
+            return "Largest";
+        default:
+            return "Smallest";
+    }
+}
+
+const auto kEnds = ::testing::Values(0, -1, INT32_MAX, INT32_MIN);
+
+class HostileLayout : public ::testing::Test {
   protected:
     Settings Loaded(const std::string& text) const {
         const std::filesystem::path file = home.folder / "settings.ini";
@@ -138,42 +162,61 @@ class HostileLayout : public ::testing::TestWithParam<int32_t> {
         ASSERT_TRUE(window.isOpen());
     }
 
-    const PrivateHome home{"hostile-layout"};
-};
-
-TEST_P(HostileLayout, EveryKeyAtOnceAndEachAloneKeepTheGamePlayable) {
-    const std::string value = std::to_string(GetParam());
-    std::string everyKey;
-    std::vector<std::pair<std::string, std::string>> files;
-    for (const KeyName& name : AllKeys()) {
-        const std::string line = name.key + "=" + value + "\n";
-        everyKey += "[" + name.section + "]\n" + line;
-        files.push_back({name.key, "[" + name.section + "]\n" + line});
-    }
-    files.insert(files.begin(), {"every key", everyKey});
-
-    for (const auto& [what, text] : files) {
-        SCOPED_TRACE(what + " at " + value);
+    // Plays the game with the settings file's text, which sets the keys named by `what`.
+    void PlayWith(const std::string& what, const std::string& text, int32_t value) {
+        SCOPED_TRACE(what + " at " + std::to_string(value));
         const Settings settings = Loaded(text);
         // A side the window cannot have keeps its default.
         ASSERT_TRUE(IsShowableWindowSide(settings.WindowWidth));
         ASSERT_TRUE(IsShowableWindowSide(settings.WindowHeight));
         Play(settings);
     }
+
+    const PrivateHome home{"hostile-layout"};
+};
+
+std::string KeyLine(const KeyName& name, int32_t value) {
+    return "[" + name.section + "]\n" + name.key + "=" + std::to_string(value) + "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, HostileLayout, ::testing::Values(0, -1, INT32_MAX, INT32_MIN),
+class EveryKeyAtOnce : public HostileLayout, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(EveryKeyAtOnce, KeepsTheGamePlayable) {
+    std::string everyKey;
+    for (const KeyName& name : AllKeys()) {
+        everyKey += KeyLine(name, GetParam());
+    }
+    PlayWith("every key", everyKey, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, EveryKeyAtOnce, kEnds,
+                         [](const auto& info) { return ValueName(info.param); });
+
+// Each key alone, a group of keys in each case.
+class EachKeyAlone : public HostileLayout,
+                     public ::testing::WithParamInterface<std::tuple<int32_t, size_t>> {
+  public:
+    static std::vector<KeyName> Group(size_t group) {
+        const std::vector<KeyName> keys = AllKeys();
+        const size_t first = group * kKeysPerCase;
+        return {keys.begin() + first, keys.begin() + std::min(keys.size(), first + kKeysPerCase)};
+    }
+};
+
+TEST_P(EachKeyAlone, KeepsTheGamePlayable) {
+    const auto [value, group] = GetParam();
+    for (const KeyName& name : Group(group)) {
+        PlayWith(name.key, KeyLine(name, value), value);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, EachKeyAlone,
+                         ::testing::Combine(kEnds, ::testing::Range(size_t{0}, KeyGroupCount())),
                          [](const auto& info) {
-                             switch (info.param) {
-                                 case 0:
-                                     return std::string("Zero");
-                                 case -1:
-                                     return std::string("MinusOne");
-                                 case INT32_MAX:
-                                     return std::string("Largest");
-                                 default:
-                                     return std::string("Smallest");
-                             }
+                             const std::vector<KeyName> keys =
+                                 EachKeyAlone::Group(std::get<1>(info.param));
+                             return ValueName(std::get<0>(info.param)) + "_" + keys.front().key +
+                                    "To" + keys.back().key;
                          });
 
 }  // namespace
