@@ -186,6 +186,17 @@ class Dialog(Window):
         text = self.entry().queryText()
         return text.getText(0, text.characterCount)
 
+    def entry_text_once_typed(self, expected, timeout=TIMEOUT):
+        """The entry's text once it reads as expected, or as it is after the timeout. Keys sent
+        to the desktop reach the program a moment later: read at once, the entry can still lack
+        the last of them, on a busy machine."""
+        deadline = time.monotonic() + timeout
+        while True:
+            text = self.entry_text()
+            if text == expected or time.monotonic() > deadline:
+                return text
+            time.sleep(0.05)
+
     def field_texts(self):
         """The texts of the read-only boxes, in the order of the dialog."""
         return [self._text_of(n) for n in self.nodes("text")]

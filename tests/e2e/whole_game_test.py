@@ -63,7 +63,7 @@ class WholeGame(unittest.TestCase):
         self.assertEqual(dialog.entry_text(), letter)
         self.assertEqual(dialog.checked_radio(), expected_preset)
         screen.type_into_focus(rest)
-        self.assertEqual(dialog.entry_text(), letter + rest)
+        self.assertEqual(dialog.entry_text_once_typed(letter + rest), letter + rest)
         self.assertTrue(dialog.choose(bunny))
         return dialog
 
