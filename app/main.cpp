@@ -7,6 +7,9 @@
 #include "app/StartMode.h"
 #include "board/Board.h"
 #include "common/Settings.h"
+#include "common/TextIds.h"
+#include "common/Texts.h"
+#include "common/Translation.h"
 #include "game/MainGameMode.h"
 #include "platform/Display.h"
 #include "platform/gtk/GtkUserInterface.h"
@@ -14,14 +17,17 @@
 #include "render/TerritorySprites.h"
 
 int main() {
+    // The players' language, for every text and picture from here on.
+    UseLanguageOfEnvironment();
     std::string displayProblem;
     if (!DisplayCanShowWindows(displayProblem)) {
         std::cerr << "Quendrel Companion App: " << displayProblem << '\n';
         return ExitCode::kNoDisplay;
     }
 
-    sf::RenderWindow window(sf::VideoMode(1000, 800, 32), "Quendrel Companion App",
-                            sf::Style::Default, sf::ContextSettings());
+    sf::RenderWindow window(sf::VideoMode(1000, 800, 32),
+                            sf::String(LoadText(TextId::kProgramName)), sf::Style::Default,
+                            sf::ContextSettings());
 
     Settings settings;
     if (!LoadSettings(settings)) {

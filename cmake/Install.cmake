@@ -20,10 +20,17 @@ file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/install)
 file(CREATE_LINK ${link_target} ${CMAKE_BINARY_DIR}/install/VedidaraRivazirorAdi SYMBOLIC)
 install(FILES ${CMAKE_BINARY_DIR}/install/VedidaraRivazirorAdi DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-install(FILES packaging/${QUENDREL_APP_ID}.desktop
-        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
-install(FILES packaging/${QUENDREL_APP_ID}.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
+# The desktop entry and the metainfo with the name and summary in every language of po/.
+set(QUENDREL_DESKTOP_ENTRY ${CMAKE_BINARY_DIR}/packaging/${QUENDREL_APP_ID}.desktop)
+set(QUENDREL_METAINFO ${CMAKE_BINARY_DIR}/packaging/${QUENDREL_APP_ID}.metainfo.xml)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/packaging)
+quendrel_translate_file(TEMPLATE ${PROJECT_SOURCE_DIR}/packaging/${QUENDREL_APP_ID}.desktop
+                        OUTPUT ${QUENDREL_DESKTOP_ENTRY} KIND desktop)
+quendrel_translate_file(TEMPLATE ${PROJECT_SOURCE_DIR}/packaging/${QUENDREL_APP_ID}.metainfo.xml
+                        OUTPUT ${QUENDREL_METAINFO} KIND xml)
+add_custom_target(translated_packaging ALL DEPENDS ${QUENDREL_DESKTOP_ENTRY} ${QUENDREL_METAINFO})
+install(FILES ${QUENDREL_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+install(FILES ${QUENDREL_METAINFO} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
 foreach(size 32 48 128 256)
     install(FILES res/icon-${size}.png
             DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps

@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 // The kinds of resource linked into the executable.
-enum class ResourceKind { Png, Font, Bitmap, Icon, StringTable };
+enum class ResourceKind { Png, Font, Bitmap, Icon, StringTable, MessageCatalogue };
 
 // The bytes of one embedded resource; `size` is 0 when there is none.
 struct ResourceBytes {
@@ -17,6 +19,7 @@ struct ResourceBytes {
 enum class ResourceId : int32_t {
     kNone = 0,
     kStringTable = 1,
+    kMessages = 1,  // the translations of the texts, one catalogue per language
     kIcon = 107,
     kBoardPicture = 133,
     kSpriteAtlas = 134,
@@ -30,9 +33,17 @@ enum class ResourceId : int32_t {
     kYellowBunny = 143,
 };
 
-// The resource of the given kind and id, or an empty one; the first of a group.
+// The resource of the given kind and id, or an empty one; the first of a group. A resource made
+// for the language the program speaks (Translation.h) comes before the one for every language.
 ResourceBytes FindResourceBytes(ResourceKind kind, ResourceId id);
 
-// Every resource of the given kind and id, in the order they were embedded: the pictures of an
-// icon at its sizes, smallest first.
+// The resource of the given kind and id made for exactly this language ("" for the one made for
+// every language), or an empty one.
+ResourceBytes FindResourceBytesIn(ResourceKind kind, ResourceId id, std::string_view language);
+
+// Every resource of the given kind and id made for every language, in the order they were
+// embedded: the pictures of an icon at its sizes, smallest first.
 std::vector<ResourceBytes> FindResourceGroup(ResourceKind kind, ResourceId id);
+
+// The languages for which a resource of the given kind and id was made, in the order embedded.
+std::vector<std::string> ResourceLanguages(ResourceKind kind, ResourceId id);

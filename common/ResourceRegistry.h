@@ -6,6 +6,7 @@
 struct EmbeddedResource {
     ResourceKind kind;
     ResourceId id;
+    const char* language;  // "" when it serves every language
     const unsigned char* data;
     std::size_t size;
 };

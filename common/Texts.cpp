@@ -1,10 +1,13 @@
 #include "common/Texts.h"
 
+#include <algorithm>
 #include <map>
 #include <string_view>
+#include <vector>
 
 #include "common/ResourceData.h"
 #include "common/TextEncoding.h"
+#include "common/Translation.h"
 
 namespace {
 
@@ -21,7 +24,7 @@ std::wstring Unescape(std::string_view text) {
             plain.push_back(text[i]);
         }
     }
-    return Utf8ToWide(plain).substr(0, kMaxTextLength);
+    return Utf8ToWide(plain);
 }
 
 // Reads the embedded table: one text per line as id, tab, text; '#' starts a comment line.
@@ -53,12 +56,27 @@ std::map<int, std::wstring> ParseStringTable() {
     return texts;
 }
 
+// The English text of the table with this id, or null.
+const std::wstring* EnglishText(TextId id) {
+    static const std::map<int, std::wstring> texts = ParseStringTable();
+    auto found = texts.find(static_cast<int>(id));
+    return found == texts.end() ? nullptr : &found->second;
+}
+
 }  // namespace
 
 std::wstring LoadText(TextId id) {
-    static const std::map<int, std::wstring> texts = ParseStringTable();
-    auto found = texts.find(static_cast<int>(id));
-    return found == texts.end() ? std::wstring() : found->second;
+    const std::wstring* english = EnglishText(id);
+    return english == nullptr ? std::wstring() : Translate(*english).substr(0, kMaxTextLength);
+}
+
+std::wstring LoadCountedText(TextId singular, TextId plural, uint64_t count) {
+    const std::wstring* one = EnglishText(singular);
+    const std::wstring* other = EnglishText(plural);
+    if (one == nullptr || other == nullptr) {
+        return std::wstring();
+    }
+    return TranslatePlural(*one, *other, count).substr(0, kMaxTextLength);
 }
 
 std::wstring IntToText(int32_t value) {
@@ -66,14 +84,40 @@ std::wstring IntToText(int32_t value) {
 }
 
 std::wstring FillText(std::wstring pattern, std::initializer_list<std::wstring> values) {
+    const std::vector<std::wstring> given(values);
+    std::wstring filled;
+    size_t nextInTurn = 0;
     size_t at = 0;
-    for (const std::wstring& value : values) {
-        at = pattern.find(L"%s", at);
-        if (at == std::wstring::npos) {
+    while (at < pattern.size()) {
+        size_t mark = pattern.find(L'%', at);
+        if (mark == std::wstring::npos) {
             break;
         }
-        pattern.replace(at, 2, value);
-        at += value.size();
+        filled.append(pattern, at, mark - at);
+        // "%s", or "%N$s" with N counted from 1.
+        size_t end = mark + 1;
+        size_t position = 0;
+        while (end < pattern.size() && pattern[end] >= L'0' && pattern[end] <= L'9' &&
+               position <= given.size()) {
+            position = position * 10 + static_cast<size_t>(pattern[end] - L'0');
+            ++end;
+        }
+        const bool numbered = end > mark + 1 && end < pattern.size() && pattern[end] == L'$';
+        if (numbered) {
+            ++end;
+        }
+        const bool isValue =
+            end < pattern.size() && pattern[end] == L's' && (numbered || end == mark + 1);
+        const size_t index = numbered ? position - 1 : nextInTurn;
+        if (isValue && (!numbered || position >= 1) && index < given.size()) {
+            filled += given[index];
+            nextInTurn += numbered ? 0 : 1;
+            at = end + 1;
+        } else {
+            filled += L'%';
+            at = mark + 1;
+        }
     }
-    return pattern;
+    filled.append(pattern, std::min(at, pattern.size()));
+    return filled;
 }

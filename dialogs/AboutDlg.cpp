@@ -10,17 +10,19 @@ constexpr int kUndoTextId = 1030;
 
 constexpr ControlTemplate kControls[] = {
     {kNoControlId, ControlKind::Icon, L"", {17, 14, 20, 20}, 0, ResourceId::kIcon},
-    {kNoControlId, ControlKind::Text, L"VedidaraRivazirorAdi, Version 1.0", {57, 14, 187, 8}},
+    {kNoControlId, ControlKind::Text, N_(L"VedidaraRivazirorAdi, Version 1.0"), {57, 14, 187, 8}},
     {kNoControlId,
      ControlKind::Text,
-     L"Keeps the score of a Quendrel board game.",
+     N_(L"Keeps the score of a Quendrel board game."),
      {57, 26, 187, 8}},
     {kUndoTextId, ControlKind::Text, L"", {57, 40, 187, 16}},
-    {kIdOk, ControlKind::PushButton, L"OK", {194, 74, 50, 14}, kGroupStart | kDefault},
+    {kIdOk, ControlKind::PushButton, N_(L"OK"), {194, 74, 50, 14}, kGroupStart | kDefault},
 };
 
-constexpr DialogTemplate kTemplate = {
-    .caption = L"About VedidaraRivazirorAdi", .width = 251, .height = 95, .controls = kControls};
+constexpr DialogTemplate kTemplate = {.caption = N_(L"About VedidaraRivazirorAdi"),
+                                      .width = 251,
+                                      .height = 95,
+                                      .controls = kControls};
 
 }  // namespace
 

@@ -14,17 +14,17 @@ constexpr int kMaxLevel3 = 3;
 constexpr ControlTemplate kControls[] = {
     {kNoControlId,
      ControlKind::CentredText,
-     L"Select the level of the city to add:",
+     N_(L"Select the level of the city to add:"),
      {7, 14, 260, 15}},
-    {kLevel1, ControlKind::RadioButton, L"City Level 1", {22, 37, 59, 13}, kGroupStart},
-    {kLevel2, ControlKind::RadioButton, L"City Level 2", {107, 37, 59, 13}},
-    {kLevel3, ControlKind::RadioButton, L"City Level 3", {192, 37, 59, 13}},
-    {kIdOk, ControlKind::PushButton, L"OK", {162, 84, 50, 14}, kGroupStart | kDefault},
-    {kIdCancel, ControlKind::PushButton, L"Cancel", {217, 84, 50, 14}},
+    {kLevel1, ControlKind::RadioButton, N_(L"City Level 1"), {22, 37, 59, 13}, kGroupStart},
+    {kLevel2, ControlKind::RadioButton, N_(L"City Level 2"), {107, 37, 59, 13}},
+    {kLevel3, ControlKind::RadioButton, N_(L"City Level 3"), {192, 37, 59, 13}},
+    {kIdOk, ControlKind::PushButton, N_(L"OK"), {162, 84, 50, 14}, kGroupStart | kDefault},
+    {kIdCancel, ControlKind::PushButton, N_(L"Cancel"), {217, 84, 50, 14}},
 };
 
 constexpr DialogTemplate kTemplate = {
-    .caption = L"Add city", .width = 274, .height = 105, .controls = kControls};
+    .caption = N_(L"Add city"), .width = 274, .height = 105, .controls = kControls};
 
 }  // namespace
 

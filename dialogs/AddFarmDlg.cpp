@@ -12,38 +12,38 @@ constexpr int kMaxQuarries = 4;
 constexpr ControlTemplate kControls[] = {
     {kNoControlId,
      ControlKind::Text,
-     L"Select a Basic Farm type (can be built anywhere):",
+     N_(L"Select a Basic Farm type (can be built anywhere):"),
      {7, 7, 258, 10}},
-    {kWood, ControlKind::RadioButton, L"Wood farm", {7, 23, 208, 10}, kGroupStart},
-    {1007, ControlKind::RadioButton, L"Fish farm", {7, 38, 208, 10}},
-    {1008, ControlKind::RadioButton, L"Carrot farm", {7, 52, 208, 10}},
+    {kWood, ControlKind::RadioButton, N_(L"Wood farm"), {7, 23, 208, 10}, kGroupStart},
+    {1007, ControlKind::RadioButton, N_(L"Fish farm"), {7, 38, 208, 10}},
+    {1008, ControlKind::RadioButton, N_(L"Carrot farm"), {7, 52, 208, 10}},
     {1011,
      ControlKind::RadioButton,
-     L"Pearl farm (can only be built on water spaces)",
+     N_(L"Pearl farm (can only be built on water spaces)"),
      {7, 90, 230, 10}},
     {1009,
      ControlKind::RadioButton,
-     L"Mushroom farm (can only be built on forest spaces)",
+     N_(L"Mushroom farm (can only be built on forest spaces)"),
      {7, 105, 230, 10}},
     {1010,
      ControlKind::RadioButton,
-     L"Spice farm (can only be built on field spaces)",
+     N_(L"Spice farm (can only be built on field spaces)"),
      {7, 120, 230, 10}},
     {kQuarry,
      ControlKind::RadioButton,
-     L"Quarry - gold, copper, jewels or stone (can only be built in mountains)",
+     N_(L"Quarry - gold, copper, jewels or stone (can only be built in mountains)"),
      {7, 135, 269, 10}},
     {kNoControlId,
      ControlKind::Text,
-     L"Or select a Luxury Resource farm (these farms have buildling restrictions):",
+     N_(L"Or select a Luxury Resource farm (these farms have buildling restrictions):"),
      {7, 73, 258, 10},
      kGroupStart},
-    {kIdOk, ControlKind::PushButton, L"OK", {172, 171, 50, 14}, kGroupStart | kDefault},
-    {kIdCancel, ControlKind::PushButton, L"Cancel", {226, 171, 50, 14}},
+    {kIdOk, ControlKind::PushButton, N_(L"OK"), {172, 171, 50, 14}, kGroupStart | kDefault},
+    {kIdCancel, ControlKind::PushButton, N_(L"Cancel"), {226, 171, 50, 14}},
 };
 
 constexpr DialogTemplate kTemplate = {
-    .caption = L"Add farm", .width = 283, .height = 192, .controls = kControls};
+    .caption = N_(L"Add farm"), .width = 283, .height = 192, .controls = kControls};
 
 // The six farms in the order of the radio group, with their buttons.
 constexpr std::array<int, 6> kFarmButtonIds = {kWood, 1007, 1008, 1011, 1009, 1010};

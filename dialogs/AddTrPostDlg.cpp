@@ -10,17 +10,17 @@ constexpr int kWood = 1001;
 constexpr ControlTemplate kControls[] = {
     {kNoControlId,
      ControlKind::CentredText,
-     L"Select the type of the trading post (you can change the type later):",
+     N_(L"Select the type of the trading post (you can change the type later):"),
      {7, 16, 260, 15}},
-    {kWood, ControlKind::RadioButton, L"Wood", {22, 41, 59, 13}, kGroupStart},
-    {1002, ControlKind::RadioButton, L"Fish", {112, 41, 59, 13}},
-    {1003, ControlKind::RadioButton, L"Carrot", {192, 41, 59, 13}},
-    {kIdOk, ControlKind::PushButton, L"OK", {162, 84, 50, 14}, kGroupStart | kDefault},
-    {kIdCancel, ControlKind::PushButton, L"Cancel", {217, 84, 50, 14}},
+    {kWood, ControlKind::RadioButton, N_(L"Wood"), {22, 41, 59, 13}, kGroupStart},
+    {1002, ControlKind::RadioButton, N_(L"Fish"), {112, 41, 59, 13}},
+    {1003, ControlKind::RadioButton, N_(L"Carrot"), {192, 41, 59, 13}},
+    {kIdOk, ControlKind::PushButton, N_(L"OK"), {162, 84, 50, 14}, kGroupStart | kDefault},
+    {kIdCancel, ControlKind::PushButton, N_(L"Cancel"), {217, 84, 50, 14}},
 };
 
 constexpr DialogTemplate kTemplate = {
-    .caption = L"Add trading post", .width = 274, .height = 105, .controls = kControls};
+    .caption = N_(L"Add trading post"), .width = 274, .height = 105, .controls = kControls};
 
 }  // namespace
 

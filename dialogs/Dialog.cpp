@@ -46,7 +46,7 @@ void CDialog::OnTabChanged(int) {}
 void CDialog::OnListRowChanged(int, int) {}
 
 void CDialog::ExchangeRadio(int firstId, int& index, bool save) {
-    std::vector<int> group = RadioGroupIds(dialogTemplate, firstId);
+    std::vector<int> group = RadioGroupIds(Template(), firstId);
     if (save) {
         index = -1;
         for (size_t i = 0; i < group.size(); ++i) {

@@ -13,6 +13,7 @@ class IUserInterface;
 // dialog speaks to its controls only through the host's operations while it is open.
 class CDialog {
   public:
+    // The dialog shows the template's texts in the language the program speaks.
     explicit CDialog(const DialogTemplate& dialogTemplate) : dialogTemplate(dialogTemplate) {}
     virtual ~CDialog() = default;
     CDialog(const CDialog&) = delete;
@@ -23,7 +24,7 @@ class CDialog {
     int DoModal(IUserInterface& ui);
 
     // What the hosts call.
-    const DialogTemplate& Template() const { return dialogTemplate; }
+    const DialogTemplate& Template() const { return dialogTemplate.Get(); }
     // The controls exist and the dialog is not shown yet: fills the controls from the fields.
     void Open(IDialogHost& host);
     // A push button with this id was pressed; Enter presses the default button, Escape and the
@@ -58,6 +59,6 @@ class CDialog {
     bool ExchangeText(int id, std::wstring& text, bool save);
 
   private:
-    const DialogTemplate& dialogTemplate;
+    TranslatedTemplate dialogTemplate;
     IDialogHost* host = nullptr;
 };

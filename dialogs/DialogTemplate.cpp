@@ -19,6 +19,21 @@ std::vector<int> RadioGroupFrom(const DialogTemplate& dialog, int first) {
 
 }  // namespace
 
+TranslatedTemplate::TranslatedTemplate(const DialogTemplate& source)
+    : controls(source.controls.begin(), source.controls.end()), translated(source) {
+    // Every text is in place before the views into them are taken.
+    texts.reserve(controls.size() + 1);
+    texts.push_back(Translate(source.caption));
+    for (const ControlTemplate& control : controls) {
+        texts.push_back(Translate(control.text));
+    }
+    translated.caption = texts.front();
+    for (size_t i = 0; i < controls.size(); ++i) {
+        controls[i].text = texts[i + 1];
+    }
+    translated.controls = controls;
+}
+
 int FindControl(const DialogTemplate& dialog, int id) {
     if (id == kNoControlId) {
         return -1;

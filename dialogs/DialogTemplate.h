@@ -1,10 +1,12 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/ResourceData.h"
+#include "common/Translation.h"
 
 // What a control of a dialog template is.
 enum class ControlKind {
@@ -81,6 +83,21 @@ struct DialogTemplate {
     int width = 0;
     int height = 0;
     std::span<const ControlTemplate> controls;
+};
+
+// A template with its caption and the texts of its controls in the language the program speaks.
+class TranslatedTemplate {
+  public:
+    explicit TranslatedTemplate(const DialogTemplate& source);
+    TranslatedTemplate(const TranslatedTemplate&) = delete;
+    TranslatedTemplate& operator=(const TranslatedTemplate&) = delete;
+
+    const DialogTemplate& Get() const { return translated; }
+
+  private:
+    std::vector<std::wstring> texts;  // the caption, then the text of each control
+    std::vector<ControlTemplate> controls;
+    DialogTemplate translated;
 };
 
 // The position in `dialog.controls` of the control with this id, or -1.

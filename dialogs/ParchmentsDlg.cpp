@@ -21,26 +21,29 @@ constexpr Column kColumns[] = {
 constexpr ControlTemplate kControls[] = {
     {kNoControlId,
      ControlKind::Text,
-     L"Select parchments for each of the bunnies. The total score from the parchments "
-     L"is shown below, it will be added to the final scoring after you press the OK "
-     L"button.",
+     N_(L"Select parchments for each of the bunnies. The total score from the parchments "
+        "is shown below, it will be added to the final scoring after you press the OK "
+        "button."),
      {7, 18, 394, 21}},
     {kTabsId, ControlKind::TabControl, L"", {7, 44, 394, 234}, kGroupStart},
     {kListId, ControlKind::CheckList, L"", {15, 70, 376, 201}, kGroupStart},
-    {kIdOk, ControlKind::PushButton, L"OK", {178, 325, 50, 14}, kGroupStart | kDefault},
-    {kNoControlId, ControlKind::Text, L"Total parchments score for each bunny:", {7, 283, 394, 10}},
-    {kNoControlId, ControlKind::Text, L"Black:", {7, 299, 22, 10}},
+    {kIdOk, ControlKind::PushButton, N_(L"OK"), {178, 325, 50, 14}, kGroupStart | kDefault},
+    {kNoControlId,
+     ControlKind::Text,
+     N_(L"Total parchments score for each bunny:"),
+     {7, 283, 394, 10}},
+    {kNoControlId, ControlKind::Text, N_(L"Black:"), {7, 299, 22, 10}},
     {kTotalBoxIds[0], ControlKind::Edit, L"", {33, 297, 40, 14}, kReadOnly},
-    {kNoControlId, ControlKind::Text, L"Red:", {87, 299, 22, 10}},
+    {kNoControlId, ControlKind::Text, N_(L"Red:"), {87, 299, 22, 10}},
     {kTotalBoxIds[1], ControlKind::Edit, L"", {113, 297, 40, 14}, kReadOnly},
-    {kNoControlId, ControlKind::Text, L"Yellow:", {168, 299, 22, 10}},
+    {kNoControlId, ControlKind::Text, N_(L"Yellow:"), {168, 299, 22, 10}},
     {kTotalBoxIds[2], ControlKind::Edit, L"", {194, 297, 40, 14}, kReadOnly},
-    {kNoControlId, ControlKind::Text, L"Pink:", {251, 299, 22, 10}},
+    {kNoControlId, ControlKind::Text, N_(L"Pink:"), {251, 299, 22, 10}},
     {kTotalBoxIds[3], ControlKind::Edit, L"", {277, 297, 40, 14}, kReadOnly},
 };
 
 constexpr DialogTemplate kTemplate = {
-    .caption = L"Parchment scoring", .width = 408, .height = 346, .controls = kControls};
+    .caption = N_(L"Parchment scoring"), .width = 408, .height = 346, .controls = kControls};
 
 }  // namespace
 

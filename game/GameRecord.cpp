@@ -1,6 +1,7 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <utility>
 
+#include "common/TextEncoding.h"
 #include "common/TextIds.h"
 #include "common/Texts.h"
 #include "common/Ticks.h"
@@ -13,8 +14,7 @@
 namespace {
 
 std::wstring PathText(const std::filesystem::path& path) {
-    const std::string text = path.string();
-    return std::wstring(text.begin(), text.end());
+    return Utf8ToWide(path.string());
 }
 
 // What is wrong with a saved game, as the player reads it.
@@ -147,7 +147,8 @@ void CMainGameMode::OfferSavedGame(sf::RenderWindow& window) {
         } else {
             const std::wstring question =
                 LoadText(TextId::kResumeQuestion) + L" " +
-                FillText(LoadText(TextId::kResumeDetails),
+                FillText(LoadCountedText(TextId::kResumeDetails, TextId::kResumeDetails,
+                                         record.moves.size()),
                          {IntToText(replayedState.round),
                           IntToText(static_cast<int32_t>(record.moves.size())),
                           PathText(store->AsideFolder())});

@@ -59,10 +59,11 @@ std::wstring PlayTimeText(uint32_t elapsedTicks) {
     const auto minutes = static_cast<int32_t>(seconds % 3600 / 60);
     std::wstring text;
     if (hours > 0) {
-        text +=
-            L" " + IntToText(hours) + L" " + LoadText(hours == 1 ? TextId::kHour : TextId::kHours);
+        text += L" " + IntToText(hours) + L" " +
+                LoadCountedText(TextId::kHour, TextId::kHours, static_cast<uint64_t>(hours));
     }
-    return text + L" " + IntToText(minutes) + L" " + LoadText(TextId::kMinutes);
+    return text + L" " + IntToText(minutes) + L" " +
+           LoadCountedText(TextId::kMinutes, TextId::kMinutes, static_cast<uint64_t>(minutes));
 }
 
 std::optional<GameResult> FinishScoring(const std::array<BunnyFinish, kBunnyCount>& bunnies,

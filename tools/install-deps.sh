@@ -7,7 +7,7 @@ packages=(
     # build
     cmake ninja-build g++ pkg-config
     libsfml-dev libgtkmm-3.0-dev libinih-dev libboost-dev libx11-dev
-    fonts-open-sans
+    fonts-open-sans gettext
     # tests and benchmarks
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils openbox dbus-daemon imagemagick adwaita-icon-theme
@@ -15,6 +15,8 @@ packages=(
     clang libclang-rt-14-dev
     dpkg-dev file desktop-file-utils appstream
     xdotool python3-pyatspi gir1.2-gtk-3.0 at-spi2-core
+    # the program in another language: locale definitions to build de_DE.UTF-8 from
+    locales
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include <gtkmm/messagedialog.h>
 
 #include "common/TextEncoding.h"
+#include "common/Translation.h"
 #include "platform/gtk/GtkDialogHost.h"
 #include "platform/gtk/GtkSession.h"
 #include "platform/gtk/MessageText.h"
@@ -49,20 +50,25 @@ MessageAnswer GtkUserInterface::ShowMessage(const std::wstring& text, const std:
         Gtk::ICON_SIZE_DIALOG);
     image->show();
     box.set_image(*image);
+    auto addButton = [&box](std::wstring_view label, Gtk::ResponseType response) {
+        box.add_button(WideToUtf8(Translate(label)), response);
+    };
+    // TRANSLATORS: the buttons of the questions; the letter after "_" presses the button with Alt.
+    const std::wstring_view yes = N_(L"_Yes"), no = N_(L"_No"), cancel = N_(L"_Cancel");
     switch (buttons) {
         case MessageButtons::YesNoCancel:
-            box.add_button("_Yes", Gtk::RESPONSE_YES);
-            box.add_button("_No", Gtk::RESPONSE_NO);
-            box.add_button("_Cancel", Gtk::RESPONSE_CANCEL);
+            addButton(yes, Gtk::RESPONSE_YES);
+            addButton(no, Gtk::RESPONSE_NO);
+            addButton(cancel, Gtk::RESPONSE_CANCEL);
             box.set_default_response(Gtk::RESPONSE_YES);
             break;
         case MessageButtons::YesNo:
-            box.add_button("_Yes", Gtk::RESPONSE_YES);
-            box.add_button("_No", Gtk::RESPONSE_NO);
+            addButton(yes, Gtk::RESPONSE_YES);
+            addButton(no, Gtk::RESPONSE_NO);
             box.set_default_response(Gtk::RESPONSE_YES);
             break;
         case MessageButtons::Ok:
-            box.add_button("_OK", Gtk::RESPONSE_OK);
+            addButton(N_(L"_OK"), Gtk::RESPONSE_OK);
             box.set_default_response(Gtk::RESPONSE_OK);
             break;
     }

@@ -44,6 +44,16 @@ desktop="$root/usr/share/applications/$app_id.desktop"
 check "desktop entry is valid" desktop-file-validate "$desktop"
 check "metainfo is valid" appstreamcli validate --no-net --pedantic \
     "$root/usr/share/metainfo/$app_id.metainfo.xml"
+# The name and summary in every language of po/LINGUAS.
+for language in $(grep -v '^#' "$(dirname "$0")/../../po/LINGUAS"); do
+    for key in Name GenericName Comment Keywords; do
+        check "desktop entry: $key[$language]" grep -q "^$key\[$language\]=" "$desktop"
+    done
+    for element in name summary; do
+        check "metainfo: $element in $language" \
+            grep -q "<$element xml:lang=\"$language\">" "$root/usr/share/metainfo/$app_id.metainfo.xml"
+    done
+done
 
 command=$(sed -n 's/^Exec=//p' "$desktop")
 icon=$(sed -n 's/^Icon=//p' "$desktop")
