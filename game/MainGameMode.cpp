@@ -19,6 +19,8 @@ namespace {
 constexpr unsigned kHeaderTextSize = 20;
 constexpr unsigned kRoundTextSize = 35;
 constexpr unsigned kUndoHintTextSize = 14;
+// A longer hint (in another language) is set smaller to fit the buttons' width, down to this.
+constexpr unsigned kSmallestUndoHintTextSize = 9;
 const sf::Color kUndoHintColour(90, 40, 50);
 constexpr unsigned kLimitTextSize = 13;
 
@@ -143,12 +145,17 @@ void CMainGameMode::Init(sf::RenderWindow& window, const Settings& newSettings) 
     }
 }
 
-// Under the Remove bld. button, centred in the gap above Exit.
+// Under the Remove bld. button, centred in the gap above Exit, no wider than the buttons.
 void CMainGameMode::SetUpUndoHint() {
     undoHint.setFont(font);
-    undoHint.setCharacterSize(kUndoHintTextSize);
     undoHint.setFillColor(kUndoHintColour);
     undoHint.setString(sf::String(LoadText(TextId::kUndoHint)));
+    unsigned size = kUndoHintTextSize;
+    undoHint.setCharacterSize(size);
+    while (undoHint.getLocalBounds().width > static_cast<float>(settings.AllBtnWidth) &&
+           size > kSmallestUndoHintTextSize) {
+        undoHint.setCharacterSize(--size);
+    }
     const sf::FloatRect bounds = undoHint.getLocalBounds();
     undoHint.setOrigin(std::round(bounds.left + bounds.width / 2),
                        std::round(bounds.top + bounds.height / 2));

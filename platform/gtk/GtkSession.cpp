@@ -2,6 +2,8 @@
 
 #include <gtkmm/application.h>
 
+#include <clocale>
+
 namespace {
 Glib::RefPtr<Gtk::Application> application;
 }
@@ -11,7 +13,10 @@ void EnsureGtkStarted() {
         return;
     }
     gdk_set_allowed_backends("x11");
+    // GTK's own words (an entry's menu: copy, paste) in the desktop's language, while numbers
+    // keep being written and read as in C: GTK would set every part of the locale.
     gtk_disable_setlocale();
+    std::setlocale(LC_MESSAGES, "");
     application =
         Gtk::Application::create("org.quendrel.CompanionApp", Gio::APPLICATION_NON_UNIQUE);
     application->register_application();

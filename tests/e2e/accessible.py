@@ -85,6 +85,18 @@ class Program:
             f"the dialog {caption!r}",
         )
 
+    def wait_for_menu(self, timeout=TIMEOUT):
+        """The names of the items of the menu on screen, such as an edit box's own menu."""
+
+        def items():
+            for window in self.windows():
+                names = [n.name for n in Window(window).nodes("menu item")]
+                if names:
+                    return names
+            return None
+
+        return _poll(items, timeout, "a menu")
+
     def wait_until_closed(self, window, timeout=TIMEOUT):
         """Waits until no window of the same kind, name and texts is shown any more."""
         key = window.key()
@@ -181,6 +193,11 @@ class Dialog(Window):
 
     def entry(self):
         return self.nodes("text")[0]
+
+    def entry_centre(self):
+        """The middle of the edit box, in screen pixels."""
+        extents = self.entry().queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return extents.x + extents.width // 2, extents.y + extents.height // 2
 
     def entry_text(self):
         text = self.entry().queryText()

@@ -13,11 +13,22 @@ RESTING_POINT = (996, 796)
 
 
 class ProgramRun:
-    def __init__(self):
+    def __init__(self, environment=None, title=screen.TITLE, board_picture="board.png",
+                 errors=None):
+        """Starts the program, with these environment variables changed (None removes one), and
+        waits for its window with this title to show this board picture. `errors`, an open file,
+        takes what the program writes to its standard error."""
         screen.xdotool("mousemove", 0, 0)  # the pointer starts off the window
         self.started = time.monotonic()
-        self.process = subprocess.Popen([os.environ["QUENDREL_PROGRAM"]])
-        window = screen.wait_for_board()
+        variables = dict(os.environ)
+        for name, value in (environment or {}).items():
+            if value is None:
+                variables.pop(name, None)
+            else:
+                variables[name] = value
+        self.process = subprocess.Popen([os.environ["QUENDREL_PROGRAM"]], env=variables,
+                                        stderr=errors)
+        window = screen.wait_for_board(title=title, board_picture=board_picture)
         if window is None:
             self.stop()
             raise AssertionError("the board did not appear")

@@ -56,9 +56,9 @@ def xdotool(*arguments):
     ).stdout
 
 
-def titled_windows():
+def titled_windows(title=TITLE):
     """Ids of the shown windows titled like the program: the game window and its questions."""
-    return [int(w) for w in xdotool("search", "--onlyvisible", "--name", f"^{TITLE}$").split()]
+    return [int(w) for w in xdotool("search", "--onlyvisible", "--name", f"^{title}$").split()]
 
 
 def window_titled(title):
@@ -115,12 +115,13 @@ def wait_until(condition, timeout, step=0.01):
         time.sleep(step)
 
 
-def wait_for_board(timeout=20.0):
-    """The id of the game window once it shows the board picture, or None."""
-    board = resource_picture("board.png")
+def wait_for_board(timeout=20.0, title=TITLE, board_picture="board.png"):
+    """The id of the game window once it shows the board picture, or None. A program speaking
+    another language has another title and may show another picture."""
+    board = resource_picture(board_picture)
 
     def board_window():
-        for window in titled_windows():
+        for window in titled_windows(title):
             if window_size(window) >= (board.width, board.height) and shows_board(window, board):
                 return window
         return None

@@ -13,6 +13,7 @@
 
 #include "board/CellNames.h"
 #include "common/ResourceData.h"
+#include "common/Translation.h"
 #include "dialogs/DialogTemplate.h"
 #include "game/GameTable.h"
 #include "render/Colours.h"
@@ -583,5 +584,25 @@ INSTANTIATE_TEST_SUITE_P(Game, PointerMoves,
                                          PointerWalk{"BuildingWithTheRemoveTool", TakeRemoveTool},
                                          PointerWalk{"BuildingWithAFarm", TakePearlFarm}),
                          CaseName());
+
+// The keys' hint under Remove bld. is as wide as the buttons at most, in every language: a
+// longer translation is set smaller.
+TEST(UndoHintPicture, FitsUnderTheButtonsInEveryLanguage) {
+    std::vector<std::string> languages = AvailableLanguages();
+    languages.insert(languages.begin(), "");
+    for (const std::string& language : languages) {
+        ASSERT_TRUE(UseLanguage(language));
+        GameTable table;
+        const Settings& s = table.settings;
+        const sf::Image board = EmbeddedPicture(ResourceId::kBoardPicture);
+        const sf::Image frame = DrawFrame(table, kAway);
+        const int gapTop = s.BtnRemoveAllY + s.AllBtnHeight;
+        const sf::IntRect hint = ChangedArea(board, frame, {780, gapTop, 220, s.BtnExitY - gapTop});
+        EXPECT_NE(hint, sf::IntRect()) << language;
+        EXPECT_GE(hint.left, s.AllBtnX) << language;
+        EXPECT_LE(hint.left + hint.width, s.AllBtnX + s.AllBtnWidth) << language;
+    }
+    UseLanguage("");
+}
 
 }  // namespace
