@@ -10,6 +10,7 @@
 #include <random>
 #include <sstream>
 
+#include "common/Translation.h"
 #include "game/GameTable.h"
 #include "monkey/RandomUserInterface.h"
 #include "record/MoveRules.h"
@@ -388,6 +389,35 @@ TEST_F(SavedGame, EveryMoveIsSavedAndTheGameIsOfferedAtTheNextStart) {
     EXPECT_EQ(table.board[50].owner, Bunny::None);
     table.ClickCell(50);
     EXPECT_EQ(table.mode.Moves().size(), played.size() + 1);
+}
+
+// The question in another language: the form of "moves" follows their number, and a folder with
+// letters beyond ASCII is named as it is written.
+TEST_F(SavedGame, TheResumeQuestionSpeaksTheLanguageAndNamesTheFolderAsWritten) {
+    folder /= "J\xC3\xBCrgens Spiele";
+    for (const auto& [moves, said] : {std::pair{1, L"in Runde 1 nach 1 Zug gespeichert"},
+                                      std::pair{7, L"in Runde 2 nach 7 Z\u00fcgen gespeichert"}}) {
+        fs::remove_all(folder);
+        {
+            GameStore store(folder);
+            GameTable table(Settings(), &store);
+            if (moves == 1) {
+                table.ClickCell(0);
+            } else {
+                PlayIntoRoundTwo(table);
+            }
+        }
+        ASSERT_TRUE(UseLanguage("de"));
+        GameStore store(folder);
+        GameTable table(Settings(), &store);
+        table.ui.Answer(MessageAnswer::Yes);
+        table.Frame();
+        UseLanguage("");
+        ASSERT_EQ(table.ui.Messages().size(), 1u);
+        const std::wstring& text = table.ui.Messages()[0].text;
+        EXPECT_NE(text.find(said), std::wstring::npos) << moves;
+        EXPECT_NE(text.find(L"J\u00fcrgens Spiele"), std::wstring::npos) << moves;
+    }
 }
 
 TEST_F(SavedGame, ANewGameInsteadPutsTheOldOneAside) {
