@@ -13,7 +13,7 @@ endforeach()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/po/LINGUAS)
 
 # The resources of every language, as embed_resources takes them: the compiled catalogue and
-# the board picture and sprite atlas drawn in that language (res/<language>/).
+# the board picture and sprite atlas drawn in that language (res/<language>/), at both sizes.
 set(QUENDREL_LANGUAGE_RESOURCES "")
 foreach(language ${QUENDREL_LANGUAGES})
     set(po ${PROJECT_SOURCE_DIR}/po/${language}.po)
@@ -27,7 +27,9 @@ foreach(language ${QUENDREL_LANGUAGES})
     list(APPEND QUENDREL_LANGUAGE_RESOURCES
         MessageCatalogue:${language} 1 ${mo}
         Png:${language} 133 ${PROJECT_SOURCE_DIR}/res/${language}/board.png
-        Png:${language} 134 ${PROJECT_SOURCE_DIR}/res/${language}/atlas.png)
+        Png:${language} 134 ${PROJECT_SOURCE_DIR}/res/${language}/atlas.png
+        Png:${language} 233 ${PROJECT_SOURCE_DIR}/res/${language}/board-2x.png
+        Png:${language} 234 ${PROJECT_SOURCE_DIR}/res/${language}/atlas-2x.png)
 endforeach()
 
 # quendrel_translate_file(TEMPLATE file OUTPUT file KIND desktop|xml): the file with every

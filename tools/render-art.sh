@@ -2,11 +2,14 @@
 # Renders the program's pictures from their one source, res/art/generate_art.py, into res/:
 # board.png (PNG 133), atlas.png (PNG 134), both again at twice the size (board-2x.png,
 # atlas-2x.png), icon-32/48/128/256.png and icon.svg (icon 107) and
-# bunny-pink/black/red/yellow.png (140 to 143). The build uses the committed PNGs; run this only
-# after changing the art, then look at the contact sheet it writes and commit the pictures.
+# bunny-pink/black/red/yellow.png (140 to 143); the board picture and the atlas (at both sizes)
+# again in every language of po/LINGUAS, with the words its catalogue gives, into
+# res/<language>/. The build uses the committed PNGs; run this after changing the art or a word
+# of the pictures in a catalogue, then look at the contact sheets it writes and commit the
+# pictures.
 #
-# Needs Debian's python3-cairo (for /usr/bin/python3) and fonts-open-sans; text is set in Open
-# Sans, the font the program embeds.
+# Needs Debian's python3-cairo (for /usr/bin/python3), fonts-open-sans and gettext; text is set
+# in Open Sans, the font the program embeds.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 python=/usr/bin/python3
@@ -27,10 +30,19 @@ for face in "Open Sans:OpenSans-Regular.ttf" "Open Sans:bold:OpenSans-Bold.ttf" 
 done
 
 mkdir -p "$sheet_dir"
-"$python" "$root/res/art/generate_art.py" --res "$root/res" --sheet "$sheet_dir/contact-sheet.png"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+languages=$(grep -v '^#' "$root/po/LINGUAS" | tr -s ' \t' '\n\n' | grep -v '^$' || true)
+catalogues=()
+for language in $languages; do
+    msgfmt -o "$work/$language.mo" "$root/po/$language.po"
+    catalogues+=(--catalogue "$language=$work/$language.mo")
+done
+"$python" "$root/res/art/generate_art.py" --res "$root/res" --sheet "$sheet_dir/contact-sheet.png" \
+    "${catalogues[@]}"
 
 # Every picture must be an 8-bit RGBA PNG of its stated size.
-"$python" - "$root/res" <<'EOF'
+"$python" - "$root/res" $languages <<'EOF'
 import struct, sys, os
 expected = {"board.png": (1000, 800), "atlas.png": (800, 350),
             "board-2x.png": (2000, 1600), "atlas-2x.png": (1600, 700),
@@ -38,6 +50,11 @@ expected = {"board.png": (1000, 800), "atlas.png": (800, 350),
             "icon-128.png": (128, 128), "icon-256.png": (256, 256),
             "bunny-pink.png": (52, 54), "bunny-black.png": (52, 54),
             "bunny-red.png": (52, 54), "bunny-yellow.png": (52, 54)}
+for language in sys.argv[2:]:
+    expected[language + "/board.png"] = expected["board.png"]
+    expected[language + "/atlas.png"] = expected["atlas.png"]
+    expected[language + "/board-2x.png"] = expected["board-2x.png"]
+    expected[language + "/atlas-2x.png"] = expected["atlas-2x.png"]
 bad = False
 for name, size in expected.items():
     with open(os.path.join(sys.argv[1], name), "rb") as f:

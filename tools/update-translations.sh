@@ -5,11 +5,12 @@
 #
 # The texts come from the string table (res/strings.txt), the texts marked N_(...) in the C++
 # sources (dialog templates, message box buttons), the words drawn into the pictures
-# (res/art/generate_art.py), the desktop entry and the AppStream metainfo.
+# (res/art/picture_words.py), the desktop entry and the AppStream metainfo.
 #
 # --check changes nothing: it fails when po/quendrel.pot is not what the sources give, or when
 # a catalogue lacks a text of the template, holds an untranslated or fuzzy one, or breaks a
-# placeholder. The test suite runs it.
+# placeholder, or when the pictures of a language (res/<language>/) show other words than its
+# catalogue gives. The test suite runs it.
 # Needs Debian's gettext (xgettext, msgcat, msgmerge, msgfmt, msgcmp).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -25,8 +26,8 @@ mapfile -t sources < <(find common board parchments record dialogs render game p
 /usr/bin/python3 tools/string_table_pot.py res/strings.txt >"$work/strings.pot"
 xgettext --force-po --from-code=UTF-8 --add-location=file --add-comments=TRANSLATORS: -k -kN_ \
     --language=C++ -o "$work/code.pot" "${sources[@]}"
-xgettext --force-po --from-code=UTF-8 --add-location=file --add-comments=TRANSLATORS: -k -kN_ -k_ \
-    -kpgettext:1c,2 -kNP_:1c,2 --language=Python -o "$work/art.pot" res/art/generate_art.py
+xgettext --force-po --from-code=UTF-8 --add-location=file --add-comments=TRANSLATORS: -k -kN_ \
+    -kNP_:1c,2 --language=Python -o "$work/art.pot" res/art/picture_words.py
 xgettext --force-po --add-location=file --language=Desktop \
     -o "$work/desktop.pot" packaging/org.quendrel.CompanionApp.desktop
 xgettext --force-po --add-location=file --its=/usr/share/gettext/its/metainfo.its \
@@ -64,6 +65,7 @@ if ! $check; then
 fi
 
 failed=0
+compiled=()
 if ! diff -u po/quendrel.pot "$work/quendrel.pot"; then
     echo "po/quendrel.pot is out of date: run tools/update-translations.sh"
     failed=1
@@ -86,5 +88,9 @@ for language in $languages; do
         echo "$catalogue has fuzzy or untranslated texts"
         failed=1
     fi
+    msgfmt -o "$work/$language.mo" "$catalogue"
+    compiled+=("$language=$work/$language.mo")
 done
+# The words in each language's pictures are those its catalogue gives.
+/usr/bin/python3 res/art/picture_words.py --check res "${compiled[@]}" || failed=1
 exit $failed

@@ -3,8 +3,11 @@
 
 One source for all the artwork: the board picture (PNG 133), the sprite atlas (PNG 134), both also
 at twice their size for dense screens (board-2x.png, atlas-2x.png), the icon (107) in four sizes
-and as SVG, and the four bunny pictures (140 to 143). Run it through
-tools/render-art.sh, which checks the tools first. Needs Debian's python3-cairo and the font
+and as SVG, and the four bunny pictures (140 to 143). The board picture and the atlas carry
+words; they are drawn once in English into res/ and once more in every language whose compiled
+catalogue is given (--catalogue de=de.mo) into res/<language>/, with the words of
+picture_words.py as that catalogue translates them. Run it through tools/render-art.sh, which
+compiles the catalogues of po/ and checks the tools first. Needs Debian's python3-cairo and the font
 package fonts-open-sans (text is set in Open Sans, the font the program embeds).
 
 Every position below is a pixel of the picture, with (0, 0) at its top-left corner; the layout
@@ -22,6 +25,8 @@ import sys
 import zlib
 
 import cairo
+
+import picture_words
 
 # ---------------------------------------------------------------------------------------------
 # Layout: the defaults of settings.ini
@@ -43,16 +48,17 @@ PANELS = [
 
 # Right strip.
 BTN_X, BTN_W, BTN_H = 809, 181, 53
-BUTTONS = [  # (label, y, frame colour key)
-    ("End phase", 148, "green"),
-    ("Add city", 324, "green"),
-    ("Add farm", 386, "green"),
-    ("Add tr.post", 448, "green"),
-    ("Add sky twr", 511, "green"),
-    ("Add camp", 574, "green"),
-    ("Remove bld.", 635, "maroon"),
-    ("Exit", 735, "maroon"),
+BUTTONS = [  # (word, y, frame colour key)
+    ("end phase", 148, "green"),
+    ("add city", 324, "green"),
+    ("add farm", 386, "green"),
+    ("add post", 448, "green"),
+    ("add tower", 511, "green"),
+    ("add camp", 574, "green"),
+    ("remove", 635, "maroon"),
+    ("exit", 735, "maroon"),
 ]
+BUTTON_MARGIN = 9  # the least room left and right of a button's word, frame included
 ROUND_NUMBER_X, ROUND_NUMBER_Y, ROUND_NUMBER_SIZE = 950, 10, 35
 ROUND_ARROW = (810, 51, 175, 21)
 PHASE_TEXT = (807, 100, 175, 33)
@@ -91,13 +97,21 @@ TERRAIN = {
     "Mountain": (128, 128, 128),
     "Field": (154, 91, 58),
 }
-RESOURCE_LETTER = {"Forest": "W", "Water": "F", "Field": "C"}
+RESOURCE_LETTER = {"Forest": "wood letter", "Water": "fish letter", "Field": "carrot letter"}
 BUNNY = {
     "red": (247, 43, 32),
     "black": (0, 0, 0),
     "yellow": (230, 210, 11),
     "pink": (253, 31, 150),
 }
+
+# The words of the pictures in the language being drawn (picture_words.py), by their names.
+WORDS = picture_words.english()
+
+
+def word(name):
+    return WORDS[name]
+
 
 # Shades of the pictures alone, chosen to sit with the colours above.
 PANEL_FILL = (226, 220, 218)  # header panels, round box
@@ -174,10 +188,33 @@ def cap_height(ctx):
     return -ctx.text_extents("H").y_bearing
 
 
+# The smallest type a word is shrunk to so that it fits its place; the marks on the markers,
+# a letter or two, may go smaller.
+SMALLEST_TYPE = 11
+SMALLEST_MARK = 8
+
+
+def fitted_size(ctx, s, size, weight, width, smallest=SMALLEST_TYPE):
+    """The size at which s is set: the given one, or, when its ink would be wider than width,
+    the largest smaller one (in half pixels) at which it fits. A word still too wide at the
+    smallest type is an error: it would be clipped or run over its neighbours."""
+    while True:
+        set_font(ctx, size, weight)
+        if ctx.text_extents(s).width <= width:
+            return size
+        if size <= smallest:
+            raise SystemExit("generate_art: %r does not fit %d pixels even at %g pixels high"
+                             % (s, width, size))
+        size -= 0.5
+
+
 def text(ctx, s, x, y, size, weight="regular", colour=BLACK, align="left", valign="baseline",
-         snap=True):
+         snap=True, width=None, smallest=SMALLEST_TYPE):
     """Sets one line of text. align: left/center/right of the ink; valign: 'baseline' (y is the
-    baseline) or 'middle' (capitals centred on y)."""
+    baseline) or 'middle' (capitals centred on y). With a width, the type shrinks until the
+    ink fits it."""
+    if width is not None:
+        size = fitted_size(ctx, s, size, weight, width, smallest)
     set_font(ctx, size, weight)
     ext = ctx.text_extents(s)
     if align == "left":
@@ -360,17 +397,19 @@ def draw_board(ctx):
 
 
 def draw_header(ctx):
+    room = min(num_x - 7 - (x + 70) for _, x, _, num_x in PANELS)
     for name, x, w, num_x in PANELS:
         # The panel fills its button rectangle exactly: the program darkens or greys that
         # rectangle. Flush with the top of the window, rounded at the bottom.
         framed_box(ctx, x, PANEL_Y - 12, w, PANEL_H + 12, 5, PANEL_FILL, MAROON, 1)
         bunny_head(ctx, x + 6, 3, 62, name, outline_width=2.0)
-        # Labels right of which the program writes the numbers (size 20, baseline y + 20).
+        # Labels right of which the program writes the numbers (size 20, baseline y + 20),
+        # between the bunny's head and the numbers, alike in every panel.
         label_right = num_x - 7
-        text(ctx, "Fiefs", label_right, FIEF_TEXT_Y + HEADER_TEXT_SIZE, 17, "semibold", INK,
-             align="right")
-        text(ctx, "Score", label_right, SCORE_TEXT_Y + HEADER_TEXT_SIZE, 17, "semibold", INK,
-             align="right")
+        text(ctx, word("fiefs"), label_right, FIEF_TEXT_Y + HEADER_TEXT_SIZE, 17, "semibold", INK,
+             align="right", width=room)
+        text(ctx, word("score"), label_right, SCORE_TEXT_Y + HEADER_TEXT_SIZE, 17, "semibold",
+             INK, align="right", width=room)
 
 
 def draw_coordinates(ctx):
@@ -396,7 +435,7 @@ def draw_field(ctx):
             if terrain == "Field":
                 draw_furrows(ctx, ox, oy)
             if terrain in RESOURCE_LETTER:
-                draw_resource_letter(ctx, ox, oy, RESOURCE_LETTER[terrain])
+                draw_resource_letter(ctx, ox, oy, word(RESOURCE_LETTER[terrain]))
 
 
 def draw_furrows(ctx, ox, oy):
@@ -464,13 +503,14 @@ def draw_right_strip(ctx):
     box_x, box_y, box_w, box_h = 802, 5, 194, 135
     framed_box(ctx, box_x, box_y, box_w, box_h, 9, PANEL_FILL, MAROON, 2)
     baseline = ROUND_NUMBER_Y + ROUND_NUMBER_SIZE  # SFML puts the baseline at y + size
-    text(ctx, "Round", 934, baseline, 30, "bold", INK, align="right")
+    text(ctx, word("round"), 934, baseline, 30, "bold", INK, align="right",
+         width=934 - (box_x + 10))
     framed_box(ctx, 941, 13, 40, 37, 6, FACE_FILL, mix(MAROON, PANEL_FILL, 0.55), 1)
     # A hairline between the arrow and the phase label.
     fill_rect(ctx, 816, 85, 168, 1, mix(MAROON, PANEL_FILL, 0.7))
 
-    for label, y, frame in BUTTONS:
-        draw_button_face(ctx, BTN_X, y, label, BTN_GREEN if frame == "green" else MAROON)
+    for name, y, frame in BUTTONS:
+        draw_button_face(ctx, BTN_X, y, word(name), BTN_GREEN if frame == "green" else MAROON)
 
     draw_legend(ctx)
 
@@ -480,27 +520,31 @@ def draw_button_face(ctx, x, y, label, frame):
     # A light bevel under the top frame.
     fill_rect(ctx, x + 6, y + 3, BTN_W - 12, 1, WHITE, 0.8)
     text(ctx, label, x + BTN_W / 2, y + BTN_H / 2, 21, "bold", BLACK, align="center",
-         valign="middle")
+         valign="middle", width=BTN_W - 2 * BUTTON_MARGIN)
 
 
 def draw_legend(ctx):
     """Key to the board letters and walls, in the space between End phase and Add city."""
     x0, y0 = 818, 208
-    text(ctx, "On the board", x0, y0 + 10, 14, "bold", INK)
-    rows = [("Forest", "W", "Wood"), ("Water", "F", "Fish"), ("Field", "C", "Carrot")]
+    room = WINDOW_W - 6 - x0
+    text(ctx, word("key"), x0, y0 + 10, 14, "bold", INK, width=room)
+    rows = [(terrain, word(RESOURCE_LETTER[terrain]), word(name))
+            for terrain, name in (("Forest", "wood"), ("Water", "fish"), ("Field", "carrot"))]
     y = y0 + 20
-    for terrain, letter, word in rows:
+    for terrain, letter, resource in rows:
         fill_rect(ctx, x0, y, 26, 19, MAROON)
         fill_rect(ctx, x0 + 1, y + 1, 24, 17, TERRAIN[terrain])
         if terrain == "Field":
             fill_rect(ctx, x0 + 3, y + 13, 20, 2, FIELD_FURROW)
         text(ctx, letter, x0 + 13, y + 9.5, 12, "bold", WHITE, align="center", valign="middle")
-        text(ctx, word, x0 + 36, y + 9.5, 15, "semibold", INK, valign="middle")
+        text(ctx, resource, x0 + 36, y + 9.5, 15, "semibold", INK, valign="middle",
+             width=room - 36)
         y += 23
     # Wall sample.
     fill_rect(ctx, x0, y + 7, 26, 6, BLACK)
     fill_rect(ctx, x0 + 1, y + 8, 24, 4, WALL_RED)
-    text(ctx, "Wall", x0 + 36, y + 9.5, 15, "semibold", INK, valign="middle")
+    text(ctx, word("wall"), x0 + 36, y + 9.5, 15, "semibold", INK, valign="middle",
+         width=room - 36)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -556,8 +600,8 @@ def draw_tile(ctx, name, w, h):
     elif kind == "no":
         draw_no_sign(ctx)
     elif kind == "label":
-        text(ctx, arg.capitalize(), w / 2, h / 2 - 2, 25, "semibold", BLACK, align="center",
-             valign="middle")
+        text(ctx, word(arg), w / 2, h / 2 - 2, 25, "semibold", BLACK, align="center",
+             valign="middle", width=w - 10)
     elif kind == "arrow":
         draw_arrow(ctx, w, h, arg == "left")
     elif kind == "castle":
@@ -711,6 +755,7 @@ CUT_RADIUS = 20.0
 HALF_DISC_RADIUS = 15.0
 MARKER_BOX = (22.0, 21.0, 67.0, 64.0)  # left, top, right, bottom: 2 px clear of the grid lines
 CORNER_LABEL = (64.0, 61.0)  # right edge and baseline of the corner label, territory coords
+MARK_WIDTH = 24  # the widest a corner label may be
 
 
 def marker_path(ctx, offset):
@@ -758,24 +803,26 @@ def fill_marker(ctx, offset, body, edge):
 
 def corner_label(ctx, offset, s, colour, size=13):
     x, y = to_tile(offset, *CORNER_LABEL)
-    text(ctx, s, x, y, size, "bold", colour, align="right")
+    text(ctx, s, x, y, size, "bold", colour, align="right", width=MARK_WIDTH,
+         smallest=SMALLEST_MARK)
 
 
 def arm_label(ctx, offset, s, colour, size=10):
     """Small label at the left end of the marker's bottom arm, where the arm is deepest."""
     x, y = to_tile(offset, MARKER_BOX[0] + 2.5, CORNER_LABEL[1])
-    text(ctx, s, x, y, size, "bold", colour, align="left")
+    text(ctx, s, x, y, size, "bold", colour, align="left", width=MARK_WIDTH - 6,
+         smallest=SMALLEST_MARK)
 
 
 def draw_farm(ctx, kind, arg):
     off = MARKER_OFFSET
     if kind == "farm" and arg in ("wood", "fish", "carrot"):
         fill_marker(ctx, off, WHITE, (40, 40, 40))
-        corner_label(ctx, off, {"wood": "W", "fish": "F", "carrot": "C"}[arg], BLACK, 15)
+        corner_label(ctx, off, word(arg + " letter"), BLACK, 15)
         return
     fill_marker(ctx, off, (14, 14, 14), (225, 225, 225))
     if kind == "quarry":
-        corner_label(ctx, off, "S" + arg, WHITE, 13)
+        corner_label(ctx, off, word("quarry letter") + arg, WHITE, 13)
         return
     cx, cy = to_tile(off, 57.0, 54.5)
     if arg == "pearl":
@@ -818,21 +865,21 @@ def draw_trading_post(ctx, arg):
     rounded_rect(ctx, x, y, 15, 15, 3)
     rgb(ctx, WHITE)
     ctx.fill()
-    text(ctx, {"wood": "W", "fish": "F", "carrot": "C"}[arg], x + 7.5, y + 7.5, 12, "bold",
-         BLACK, align="center", valign="middle")
-    arm_label(ctx, off, "TP", WHITE)
+    text(ctx, word(arg + " letter"), x + 7.5, y + 7.5, 12, "bold", BLACK, align="center",
+         valign="middle", width=13)
+    arm_label(ctx, off, word("post mark"), WHITE)
 
 
 def draw_sky_tower(ctx):
     off = POST_OFFSET
     fill_marker(ctx, off, SKY_BLUE, (30, 70, 110))
-    corner_label(ctx, off, "ST", (10, 40, 80), 13)
+    corner_label(ctx, off, word("tower mark"), (10, 40, 80), 13)
 
 
 def draw_camp(ctx, arg):
     off = MARKER_OFFSET
     fill_marker(ctx, off, CAMP_GREEN, (200, 235, 200))
-    corner_label(ctx, off, "Cm", WHITE, 12)
+    corner_label(ctx, off, word("camp mark"), WHITE, 12)
     if arg != "blank":
         # The bunny's tent where its spot would stand: camps are only on unowned territories.
         x, y = to_tile(off, SPOT_CENTRE[0], SPOT_CENTRE[1] + 7.5)
@@ -1081,15 +1128,26 @@ def render_contact_sheet(board, atlas, icons, bunnies, path):
 
 # ---------------------------------------------------------------------------------------------
 
+def draw_board_and_atlas(out):
+    """Draws the board picture and the atlas in the words of WORDS into the folder out, at every
+    scale; returns both at scale 1."""
+    board = write_scaled(out, "board.png", WINDOW_W, WINDOW_H, draw_board)
+    atlas = write_scaled(out, "atlas.png", ATLAS_W, ATLAS_H, draw_atlas)
+    return board, atlas
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--res", required=True, help="the res/ folder to write the pictures to")
-    parser.add_argument("--sheet", help="also write a contact sheet PNG here")
+    parser.add_argument("--sheet", help="also write a contact sheet PNG here, and one of the "
+                        "board and atlas of each language beside it")
+    parser.add_argument("--catalogue", action="append", default=[], metavar="LANGUAGE=MO",
+                        help="draw the board and atlas again in this language, from its "
+                        "compiled catalogue, into res/<language>/")
     args = parser.parse_args()
     out = args.res
 
-    board = write_scaled(out, "board.png", WINDOW_W, WINDOW_H, draw_board)
-    atlas = write_scaled(out, "atlas.png", ATLAS_W, ATLAS_H, draw_atlas)
+    board, atlas = draw_board_and_atlas(out)
 
     icons = []
     for size in (32, 48, 128, 256):
@@ -1112,6 +1170,21 @@ def main():
 
     if args.sheet:
         render_contact_sheet(board, atlas, icons, bunnies, args.sheet)
+
+    # Every language after the pictures without words, which thus stay the same whatever the
+    # languages (the SVG numbers its surfaces in the order they are made).
+    global WORDS
+    for language, catalogue in (item.split("=", 1) for item in args.catalogue):
+        WORDS = picture_words.translated(catalogue)
+        folder = os.path.join(out, language)
+        os.makedirs(folder, exist_ok=True)
+        board, atlas = draw_board_and_atlas(folder)
+        with open(picture_words.words_file(out, language), "w", encoding="utf-8") as f:
+            f.write(picture_words.listing(WORDS))
+        if args.sheet:
+            sheet = os.path.splitext(args.sheet)[0] + "-" + language + ".png"
+            render_contact_sheet(board, atlas, [], [], sheet)
+    WORDS = picture_words.english()
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 // The committed pictures (res/*.png): sizes and formats, and that they agree with the rules and
-// the default layout wherever the program draws over them or reads them.
+// the default layout wherever the program draws over them or reads them. The board picture and
+// the atlas of every language (res/<language>/) are held to the same checks as the English ones.
 
 #include <gtest/gtest.h>
 #include <SFML/Graphics/Image.hpp>
@@ -10,7 +11,9 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "board/Adjacency.h"
@@ -97,6 +100,29 @@ int CountOpaque(const sf::Image& image, Rect r) {
         for (int x = r.x; x < r.x + r.w; ++x)
             count += image.getPixel(x, y).a == 255;
     return count;
+}
+
+// The folders of the board picture and atlas in every language: "" for English, then "de/"
+// and the others of po/LINGUAS that have pictures of their own (the others show English ones).
+std::vector<std::string> PictureFolders() {
+    std::vector<std::string> folders = {""};
+    std::ifstream linguas(std::string(QUENDREL_SOURCE_DIR) + "/po/LINGUAS");
+    std::string line;
+    while (std::getline(linguas, line)) {
+        std::istringstream words(line.substr(0, line.find('#')));
+        for (std::string language; words >> language;)
+            if (std::ifstream(kResDir + language + "/board.png"))
+                folders.push_back(language + "/");
+    }
+    return folders;
+}
+
+std::string LanguageOfFolder(const std::string& folder) {
+    return folder.empty() ? "English" : folder.substr(0, folder.size() - 1);
+}
+
+std::string FolderName(const testing::TestParamInfo<std::string>& info) {
+    return LanguageOfFolder(info.param);
 }
 
 // Perceived lightness, 0..255.
@@ -194,10 +220,11 @@ HalvedDifference CompareHalved(const sf::Image& small, const sf::Image& large) {
     return {total / (size.x * size.y) / 255.0, worst / (kSquare * kSquare) / 255.0};
 }
 
-class DoubleSizePicture : public ::testing::TestWithParam<const char*> {};
+// In every language: a picture's folder ("" or "de/") and name.
+class DoubleSizePicture : public ::testing::TestWithParam<std::tuple<std::string, const char*>> {};
 
 TEST_P(DoubleSizePicture, HalvedShowsTheSamePictureInTheSamePlaces) {
-    const std::string name = GetParam();
+    const std::string name = std::get<0>(GetParam()) + std::get<1>(GetParam());
     const sf::Image& small = Loaded(name + ".png");
     const sf::Image& large = Loaded(name + "-2x.png");
     ASSERT_EQ(large.getSize(), small.getSize() * 2u);
@@ -208,7 +235,13 @@ TEST_P(DoubleSizePicture, HalvedShowsTheSamePictureInTheSamePlaces) {
     EXPECT_LT(difference.worstSquare, 0.15) << name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Res, DoubleSizePicture, ::testing::Values("board", "atlas"));
+INSTANTIATE_TEST_SUITE_P(Res, DoubleSizePicture,
+                         ::testing::Combine(::testing::ValuesIn(PictureFolders()),
+                                            ::testing::Values("board", "atlas")),
+                         [](const auto& info) {
+                             return LanguageOfFolder(std::get<0>(info.param)) + "_" +
+                                    std::get<1>(info.param);
+                         });
 
 TEST(IconSvg, IsAnSvgOf256Pixels) {
     std::ifstream in(kResDir + "icon.svg");
@@ -221,13 +254,16 @@ TEST(IconSvg, IsAnSvgOf256Pixels) {
 // ---------------------------------------------------------------------------------------------
 // Board picture: territories, grid and walls agree with the rules
 
-class BoardPicture : public ::testing::Test {
+class BoardPicture : public ::testing::TestWithParam<std::string> {
   protected:
-    const sf::Image* picture = &Loaded("board.png");
+    const sf::Image* picture = &Loaded(GetParam() + "board.png");
     Settings layout;
 };
 
-TEST_F(BoardPicture, EveryTerritoryShowsTheTerrainInitBoardGivesIt) {
+INSTANTIATE_TEST_SUITE_P(Languages, BoardPicture, ::testing::ValuesIn(PictureFolders()),
+                         FolderName);
+
+TEST_P(BoardPicture, EveryTerritoryShowsTheTerrainInitBoardGivesIt) {
     Board board;
     InitBoard(board);
     for (CellIndex cell = 0; cell < kCellCount; ++cell) {
@@ -241,7 +277,7 @@ TEST_F(BoardPicture, EveryTerritoryShowsTheTerrainInitBoardGivesIt) {
     }
 }
 
-TEST_F(BoardPicture, TerritoriesAreSeparatedByTwoPixelGridLinesAndKeepTheirInsideForMarkers) {
+TEST_P(BoardPicture, TerritoriesAreSeparatedByTwoPixelGridLinesAndKeepTheirInsideForMarkers) {
     Board board;
     InitBoard(board);
     for (CellIndex cell = 0; cell < kCellCount; ++cell) {
@@ -270,7 +306,7 @@ TEST_F(BoardPicture, TerritoriesAreSeparatedByTwoPixelGridLinesAndKeepTheirInsid
     }
 }
 
-TEST_F(BoardPicture, TheFrameIsTwoPixelsWideOnEverySide) {
+TEST_P(BoardPicture, TheFrameIsTwoPixelsWideOnEverySide) {
     const int left = layout.FieldXOffset, top = layout.FieldYOffset;
     const int right = left + 10 * layout.CellWidth, bottom = top + 10 * layout.CellHeight;
     for (int i = 0; i < 10; ++i) {
@@ -291,7 +327,7 @@ TEST_F(BoardPicture, TheFrameIsTwoPixelsWideOnEverySide) {
     }
 }
 
-TEST_F(BoardPicture, WallsStandOnExactlyTheEdgesOfTerritoriesThatAreNoNeighbours) {
+TEST_P(BoardPicture, WallsStandOnExactlyTheEdgesOfTerritoriesThatAreNoNeighbours) {
     int walls = 0;
     for (CellIndex a = 0; a < kCellCount; ++a) {
         for (CellIndex b : {a + 1, a + 10}) {
@@ -321,7 +357,7 @@ TEST_F(BoardPicture, WallsStandOnExactlyTheEdgesOfTerritoriesThatAreNoNeighbours
     EXPECT_EQ(walls, static_cast<int>(Barriers.size()));
 }
 
-TEST_F(BoardPicture, WallsHaveABlackOutlineAndStayOffTheTerritoriesInsides) {
+TEST_P(BoardPicture, WallsHaveABlackOutlineAndStayOffTheTerritoriesInsides) {
     for (auto [a, b] : Barriers) {
         const bool vertical = b - a == 1;
         const WindowPoint o = CellOrigin(b, layout);
@@ -343,7 +379,7 @@ TEST_F(BoardPicture, WallsHaveABlackOutlineAndStayOffTheTerritoriesInsides) {
     }
 }
 
-TEST_F(BoardPicture, TheHeaderPanelsShowTheirBunnyAndLeaveTheNumbersPlacePlain) {
+TEST_P(BoardPicture, TheHeaderPanelsShowTheirBunnyAndLeaveTheNumbersPlacePlain) {
     struct Panel {
         int x, w, fiefX, scoreX;
         sf::Color bunny;
@@ -378,7 +414,7 @@ TEST_F(BoardPicture, TheHeaderPanelsShowTheirBunnyAndLeaveTheNumbersPlacePlain) 
     }
 }
 
-TEST_F(BoardPicture, TheRoundBoxLeavesTheRoundNumberArrowAndPhaseLabelPlacesPlain) {
+TEST_P(BoardPicture, TheRoundBoxLeavesTheRoundNumberArrowAndPhaseLabelPlacesPlain) {
     // Size-35 text: a digit or "-" lies within about 22 pixels right of x, 18 to 36 below y.
     EXPECT_TRUE(IsPlain(*picture, {layout.RoundNumberX, layout.RoundNumberY + 8, 26, 30}));
     EXPECT_TRUE(IsPlain(*picture, {layout.RoundArrowX, layout.RoundArrowY, layout.ArrowsWidth,
@@ -389,7 +425,7 @@ TEST_F(BoardPicture, TheRoundBoxLeavesTheRoundNumberArrowAndPhaseLabelPlacesPlai
     EXPECT_GT(Lightness(picture->getPixel(layout.RoundNumberX, layout.RoundNumberY + 20)), 180);
 }
 
-TEST_F(BoardPicture, TheButtonFacesFillTheirRectanglesWithTheirFrameColour) {
+TEST_P(BoardPicture, TheButtonFacesFillTheirRectanglesWithTheirFrameColour) {
     const std::pair<int, sf::Color> buttons[] = {
         {layout.BtnEndPhaseY, kGreen},    {layout.BtnAddCityY, kGreen},
         {layout.BtnAddFarmY, kGreen},     {layout.BtnAddPostY, kGreen},
@@ -415,7 +451,31 @@ TEST_F(BoardPicture, TheButtonFacesFillTheirRectanglesWithTheirFrameColour) {
     }
 }
 
-TEST_F(BoardPicture, TheHeaderAndRightStripAreTheDisabledButtonColour) {
+// A word too long for its button is set smaller, never run over the frame: the ink of the word
+// keeps a few pixels clear of the frame on both sides.
+TEST_P(BoardPicture, TheButtonWordsKeepClearOfTheFrames) {
+    const int x = layout.AllBtnX, w = layout.AllBtnWidth, h = layout.AllBtnHeight;
+    constexpr int kClear = 8;  // the frame (3 pixels) and 5 more
+    for (int y :
+         {layout.BtnEndPhaseY, layout.BtnAddCityY, layout.BtnAddFarmY, layout.BtnAddPostY,
+          layout.BtnAddSkyTowerY, layout.BtnAddCampY, layout.BtnRemoveAllY, layout.BtnExitY}) {
+        int left = w, right = -1;
+        for (int dy = 4; dy < h - 4; ++dy) {
+            for (int dx = 0; dx < w; ++dx) {
+                const sf::Color c = picture->getPixel(x + dx, y + dy);
+                if (c.r < 90 && c.g < 90 && c.b < 90) {  // the word's ink, not a frame colour
+                    left = std::min(left, dx);
+                    right = std::max(right, dx);
+                }
+            }
+        }
+        ASSERT_LE(left, right) << "no word on the button at " << y;
+        EXPECT_GE(left, kClear) << "button at " << y;
+        EXPECT_LT(right, w - kClear) << "button at " << y;
+    }
+}
+
+TEST_P(BoardPicture, TheHeaderAndRightStripAreTheDisabledButtonColour) {
     for (auto [x, y] : {std::pair{10, 10}, {995, 795}, {800, 300}, {25, 790}, {770, 400}})
         EXPECT_EQ(picture->getPixel(x, y), kStrip) << x << ", " << y;
 }
@@ -478,18 +538,21 @@ std::vector<Tile> AtlasTiles(const Settings& s) {
     return tiles;
 }
 
-class AtlasPicture : public ::testing::Test {
+class AtlasPicture : public ::testing::TestWithParam<std::string> {
   protected:
-    const sf::Image* picture = &Loaded("atlas.png");
+    const sf::Image* picture = &Loaded(GetParam() + "atlas.png");
     Settings layout;
 };
 
-TEST_F(AtlasPicture, EveryTileHasOpaquePixels) {
+INSTANTIATE_TEST_SUITE_P(Languages, AtlasPicture, ::testing::ValuesIn(PictureFolders()),
+                         FolderName);
+
+TEST_P(AtlasPicture, EveryTileHasOpaquePixels) {
     for (const Tile& tile : AtlasTiles(layout))
         EXPECT_GT(CountOpaque(*picture, tile.rect), 30) << tile.name;
 }
 
-TEST_F(AtlasPicture, IsFullyTransparentOutsideItsTiles) {
+TEST_P(AtlasPicture, IsFullyTransparentOutsideItsTiles) {
     const std::vector<Tile> tiles = AtlasTiles(layout);
     int stray = 0;
     for (unsigned y = 0; y < picture->getSize().y; ++y) {
@@ -504,7 +567,22 @@ TEST_F(AtlasPicture, IsFullyTransparentOutsideItsTiles) {
     EXPECT_EQ(stray, 0);
 }
 
-TEST_F(AtlasPicture, TheSpotsAreDiscsOfTheBunnyColours) {
+// The phase labels are shrunk to fit their tiles: nothing reaches a tile's left or right edge,
+// where a longer word would be cut off.
+TEST_P(AtlasPicture, ThePhaseLabelsKeepClearOfTheirTilesEdges) {
+    for (const Tile& tile : AtlasTiles(layout)) {
+        if (tile.name != "Exploration" && tile.name != "Construction")
+            continue;
+        for (int dy = 0; dy < tile.rect.h; ++dy) {
+            for (int dx : {0, 1, 2, tile.rect.w - 3, tile.rect.w - 2, tile.rect.w - 1}) {
+                EXPECT_EQ(picture->getPixel(tile.rect.x + dx, tile.rect.y + dy).a, 0)
+                    << tile.name << " at " << dx << ", " << dy;
+            }
+        }
+    }
+}
+
+TEST_P(AtlasPicture, TheSpotsAreDiscsOfTheBunnyColours) {
     const std::pair<Rect, sf::Color> spots[] = {
         {{layout.RedBunnyXOffset, layout.RedBunnyYOffset, 0, 0}, {247, 43, 32}},
         {{layout.BlackBunnyXOffset, layout.BlackBunnyYOffset, 0, 0}, {0, 0, 0}},
@@ -524,7 +602,7 @@ TEST_F(AtlasPicture, TheSpotsAreDiscsOfTheBunnyColours) {
     }
 }
 
-TEST_F(AtlasPicture, MarkersLeaveTheBunnySpotAndTheGridLinesFree) {
+TEST_P(AtlasPicture, MarkersLeaveTheBunnySpotAndTheGridLinesFree) {
     const double spotCx =
         (layout.CellWidth - layout.BunnySpotWidth) / 2 + layout.BunnySpotWidth / 2.0;
     const double spotCy =

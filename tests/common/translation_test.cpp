@@ -184,6 +184,29 @@ TEST_F(Speaking, CatalogueResourcesAreChosenByTheirLanguage) {
               german.data);
 }
 
+// The board picture and the atlas carry words: each language that has its own gets them with its
+// texts, at both sizes, and English keeps the English ones. (A language without pictures of its own
+// gets the ones made for every language, as the font above shows.)
+TEST_F(Speaking, PicturesWithWordsFollowTheLanguage) {
+    for (ResourceId id : {ResourceId::kBoardPicture, ResourceId::kSpriteAtlas,
+                          ResourceId::kBoardPicture2x, ResourceId::kSpriteAtlas2x}) {
+        const ResourceBytes english = FindResourceBytesIn(ResourceKind::Png, id, "");
+        ASSERT_GT(english.size, 0u);
+        EXPECT_EQ(FindResourceBytes(ResourceKind::Png, id).data, english.data);
+        for (const char* language : {"de", "fr"}) {
+            const ResourceBytes local = FindResourceBytesIn(ResourceKind::Png, id, language);
+            ASSERT_GT(local.size, 0u) << language;
+            ASSERT_TRUE(UseLanguage(language));
+            EXPECT_EQ(FindResourceBytes(ResourceKind::Png, id).data, local.data) << language;
+            EXPECT_NE(local.data, english.data) << language;
+            UseLanguage("");
+        }
+        EXPECT_EQ(FindResourceBytes(ResourceKind::Png, id).data, english.data);
+        // Nothing was made for a language the program does not speak.
+        EXPECT_EQ(FindResourceBytesIn(ResourceKind::Png, id, "xx").size, 0u);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Values put into texts
 

@@ -12,6 +12,14 @@ import screen
 from program import ProgramRun
 
 GERMAN_TITLE = "Quendrel-Begleiter"
+BUTTONS = ["btnendphasey", "btnaddcityy", "btnaddfarmy", "btnaddposty", "btnaddskytowery",
+           "btnaddcampy", "btnremoveally", "btnexity"]
+
+
+def same_pixels(shot, picture, rectangle):
+    x, y, width, height = rectangle
+    return all(shot.pixel(px, py) == picture.pixel(px, py)
+               for py in range(y, y + height) for px in range(x, x + width))
 
 
 class Languages(unittest.TestCase):
@@ -28,10 +36,14 @@ class Languages(unittest.TestCase):
         shutil.rmtree(cls.locales)
 
     def start(self, title, **variables):
-        """The program on a desktop whose language the variables give (LC_ALL left unset)."""
+        """The program on a desktop whose language the variables give (LC_ALL left unset), in a
+        home of its own, so that a game played in one test is not offered in the next."""
         errors = tempfile.TemporaryFile(mode="w+")
         self.addCleanup(errors.close)
-        environment = {"LC_ALL": None, "LANGUAGE": None, "LOCPATH": self.locales, **variables}
+        home = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, home)
+        environment = {"LC_ALL": None, "LANGUAGE": None, "LOCPATH": self.locales, "HOME": home,
+                       "XDG_STATE_HOME": os.path.join(home, ".local", "state"), **variables}
         run = ProgramRun(environment, title=title, errors=errors)
         self.addCleanup(run.stop)
         return run, errors
@@ -63,10 +75,25 @@ class Languages(unittest.TestCase):
         screen.press_into_focus("Escape")
         dialog.press("Abbrechen")
         run.ui.wait_until_closed(dialog)
+        # The buttons show their German faces, drawn for German, once all of them are usable.
+        run.click_button("btnendphasey")
+        run.answer("Möchtest du die aktuelle Phase wirklich beenden?", "Ja")
+        self.expect_button_faces(run, "de/board.png")
         self.close(run, "Möchtest du das Spiel wirklich beenden?", "Ja")
         # The settings file is read as in every other language.
         errors.seek(0)
         self.assertNotIn("Failed to load setting", errors.read())
+
+    def expect_button_faces(self, run, picture_name):
+        """Every button of the right strip shows exactly its face in the picture of that
+        language, which differs from the English face."""
+        picture = screen.resource_picture(picture_name)
+        english = screen.resource_picture("board.png")
+        faces = [run.layout.strip_button(key) for key in BUTTONS]
+        run.wait_for_view(lambda v: all(same_pixels(v.shot, picture, f) for f in faces),
+                          "the button faces of " + picture_name)
+        for key, face in zip(BUTTONS, faces):
+            self.assertFalse(same_pixels(picture, english, face), key)
 
     def test_language_list_comes_first(self):
         run, _ = self.start("Compagnon de Quendrel", LANG="de_DE.UTF-8", LANGUAGE="pt_BR:fr")
