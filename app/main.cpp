@@ -11,6 +11,7 @@
 #include "common/Texts.h"
 #include "common/Translation.h"
 #include "game/MainGameMode.h"
+#include "platform/DesktopScreen.h"
 #include "platform/Display.h"
 #include "platform/gtk/GtkUserInterface.h"
 #include "record/GameStore.h"
@@ -41,7 +42,8 @@ int main() {
     GtkUserInterface ui(window);
     // The game is saved after every move, so that it survives a crash and can be resumed.
     GameStore store(GameStore::DefaultFolder());
-    CMainGameMode mode(board, territorySprites, ui, &store);
+    // The window opens at the desktop's scale, fitted to the screen.
+    CMainGameMode mode(board, territorySprites, ui, &store, ReadDesktopScreen);
     StartMode(mode, window, settings);
     return RunMainLoop(window, mode, settings, ui);
 }

@@ -1,6 +1,7 @@
 #include "game/MainGameMode.h"
 
 #include <SFML/Window/VideoMode.hpp>
+#include <utility>
 #include <cmath>
 
 #include "common/ResourceData.h"
@@ -10,6 +11,7 @@
 #include "game/BoardCounts.h"
 #include "render/ButtonId.h"
 #include "render/Colours.h"
+#include "render/LayoutView.h"
 #include "render/ResourceLoaders.h"
 
 using enum ButtonId;
@@ -23,16 +25,6 @@ constexpr unsigned kUndoHintTextSize = 14;
 constexpr unsigned kSmallestUndoHintTextSize = 9;
 const sf::Color kUndoHintColour(90, 40, 50);
 constexpr unsigned kLimitTextSize = 13;
-
-// Places the window in the middle of the screen; the window library's own placement can push
-// its bottom off a screen that is wider than it is tall.
-void CentreOnScreen(sf::RenderWindow& window) {
-    sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
-    sf::Vector2u size = window.getSize();
-    int x = (static_cast<int>(desktop.width) - static_cast<int>(size.x)) / 2;
-    int y = (static_cast<int>(desktop.height) - static_cast<int>(size.y)) / 2;
-    window.setPosition({x > 0 ? x : 0, y > 0 ? y : 0});
-}
 
 // A bunny's part of the header, by BunnySlot: its panel and where its numbers stand.
 struct HeaderPlace {
@@ -50,22 +42,27 @@ std::array<HeaderPlace, kBunnyCount> HeaderPlaces(const Settings& s) {
          {s.PinkBunnyInfoX, s.PinkBunnyInfoWidth, s.PinkBunnyFiefTextX, s.PinkScoreTextX}}};
 }
 
-void SetUpText(sf::Text& text, const sf::Font& font, unsigned size, int32_t x, int32_t y) {
+void SetUpText(sf::Text& text, const sf::Font& font, int32_t x, int32_t y) {
     text.setFont(font);
-    text.setCharacterSize(size);
     text.setFillColor(sf::Color::Black);
     text.setPosition(x, y);
+}
+
+// Without a desktop to ask: scale 1, no work area, no frame.
+DesktopScreen NoScreen() {
+    return {};
 }
 
 }  // namespace
 
 CMainGameMode::CMainGameMode(Board& board, TerritorySprites& territorySprites, IUserInterface& ui,
-                             GameStore* store)
+                             GameStore* store, ScreenReader readScreen)
     : board(board),
       territorySprites(territorySprites),
       ui(ui),
       store(store),
-      saver(store != nullptr ? std::make_unique<BackgroundSaver>(*store) : nullptr) {}
+      saver(store != nullptr ? std::make_unique<BackgroundSaver>(*store) : nullptr),
+      readScreen(readScreen ? std::move(readScreen) : NoScreen) {}
 
 CMainGameMode::~CMainGameMode() {
     // The play time up to now; the saving thread writes it before it ends.
@@ -80,44 +77,42 @@ void CMainGameMode::Init(sf::RenderWindow& window, const Settings& newSettings) 
     state.Reset();
     InitBoard(board);
 
-    window.create(sf::VideoMode(static_cast<unsigned>(settings.WindowWidth),
-                                static_cast<unsigned>(settings.WindowHeight), 32),
-                  sf::String(LoadText(TextId::kProgramName)),
-                  sf::Style::Titlebar | sf::Style::Close, sf::ContextSettings());
-    CentreOnScreen(window);
+    // The window library's own placement can push the window's bottom off a screen that is
+    // wider than it is tall: the window is placed here, its frame in the work area.
+    const WindowFit fit = FitWindow(readScreen(), settings.WindowWidth, settings.WindowHeight);
+    window.create(sf::VideoMode(static_cast<unsigned>(fit.width),
+                                static_cast<unsigned>(fit.height), 32),
+                  sf::String(LoadText(TextId::kProgramName)), sf::Style::Default,
+                  sf::ContextSettings());
+    window.setPosition({fit.x, fit.y});
+    shownScale = static_cast<float>(fit.scale);
 
     const std::array<HeaderPlace, kBunnyCount> header = HeaderPlaces(settings);
     if (LoadFontResource(font)) {
         for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
-            SetUpText(fiefTexts[slot], font, kHeaderTextSize, header[slot].fiefTextX,
-                      settings.BunnyFiefTextY);
-            SetUpText(scoreTexts[slot], font, kHeaderTextSize, header[slot].scoreTextX,
-                      settings.ScoreTextY);
+            SetUpText(fiefTexts[slot], font, header[slot].fiefTextX, settings.BunnyFiefTextY);
+            SetUpText(scoreTexts[slot], font, header[slot].scoreTextX, settings.ScoreTextY);
         }
-        SetUpText(roundText, font, kRoundTextSize, settings.RoundNumberX, settings.RoundNumberY);
-        SetUpUndoHint();
-        SetUpText(limitText, font, kLimitTextSize, 0, 0);
+        SetUpText(roundText, font, settings.RoundNumberX, settings.RoundNumberY);
+        SetUpText(limitText, font, 0, 0);
         limitText.setFillColor(LimitTagInk);
+        SizeTexts();
     }
 
-    if (LoadPngResource(boardTexture, ResourceId::kBoardPicture)) {
-        backgroundSprite.setTexture(boardTexture, true);
-        backgroundSprite.setPosition(0, 0);
+    if (LoadLayoutPicture(boardPicture, shownScale)) {
         for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
-            bunnyInfoSprites[slot].setTexture(boardTexture);
-            bunnyInfoSprites[slot].setTextureRect({header[slot].panelX, settings.BunnyInfoY,
-                                                   header[slot].panelWidth,
-                                                   settings.BunnyInfoHeight});
             bunnyInfoSprites[slot].setPosition(header[slot].panelX, settings.BunnyInfoY);
             bunnyInfoSprites[slot].setColor(OverlayTint);
         }
+        CutBoardSprites();
     }
 
+    atlas.ShowAtScale(shownScale);
     atlas.Load(settings);
-    SetUpTerritorySprites(territorySprites, boardTexture, settings);
+    SetUpTerritorySprites(territorySprites, boardPicture, settings);
 
     for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
-        AddButton(boardTexture, kBunnyButtons[slot], header[slot].panelX, settings.BunnyInfoY,
+        AddButton(boardPicture, kBunnyButtons[slot], header[slot].panelX, settings.BunnyInfoY,
                   header[slot].panelWidth, settings.BunnyInfoHeight, false);
     }
     const std::array<std::pair<ButtonId, int32_t>, 8> stripButtons = {{
@@ -131,7 +126,7 @@ void CMainGameMode::Init(sf::RenderWindow& window, const Settings& newSettings) 
         {BtnExit, settings.BtnExitY},
     }};
     for (const auto& [id, y] : stripButtons) {
-        AddButton(boardTexture, id, settings.AllBtnX, y, settings.AllBtnWidth,
+        AddButton(boardPicture, id, settings.AllBtnX, y, settings.AllBtnWidth,
                   settings.AllBtnHeight, true);
     }
     // The game starts in the Exploration phase, where nothing is built.
@@ -139,6 +134,7 @@ void CMainGameMode::Init(sf::RenderWindow& window, const Settings& newSettings) 
         SetButtonEnabled(id, false);
     }
 
+    FitToWindow(window);
     startTick = GetTickCount();
     if (store != nullptr) {
         savedGame = store->LoadUnfinished();
@@ -150,11 +146,12 @@ void CMainGameMode::SetUpUndoHint() {
     undoHint.setFont(font);
     undoHint.setFillColor(kUndoHintColour);
     undoHint.setString(sf::String(LoadText(TextId::kUndoHint)));
+    // Its width in layout pixels: the text is drawn at its size on the screen.
     unsigned size = kUndoHintTextSize;
-    undoHint.setCharacterSize(size);
-    while (undoHint.getLocalBounds().width > static_cast<float>(settings.AllBtnWidth) &&
+    SetTextSize(undoHint, size, shownScale);
+    while (undoHint.getGlobalBounds().width > static_cast<float>(settings.AllBtnWidth) &&
            size > kSmallestUndoHintTextSize) {
-        undoHint.setCharacterSize(--size);
+        SetTextSize(undoHint, --size, shownScale);
     }
     const sf::FloatRect bounds = undoHint.getLocalBounds();
     undoHint.setOrigin(std::round(bounds.left + bounds.width / 2),
@@ -167,11 +164,39 @@ void CMainGameMode::SetUpUndoHint() {
 
 void CMainGameMode::Deinit() {
     sf::Texture empty;
-    boardTexture.swap(empty);
+    boardPicture.texture.swap(empty);
 }
 
 void CMainGameMode::DrawBackground(sf::RenderWindow& window) {
+    // The border around the layout, and whatever of the layout the board picture leaves free.
+    window.clear(DisabledButtonFill);
     window.draw(backgroundSprite);
+}
+
+// Every text at its layout size, drawn at the size it takes on the screen.
+void CMainGameMode::SizeTexts() {
+    for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
+        SetTextSize(fiefTexts[slot], kHeaderTextSize, shownScale);
+        SetTextSize(scoreTexts[slot], kHeaderTextSize, shownScale);
+    }
+    SetTextSize(roundText, kRoundTextSize, shownScale);
+    SetTextSize(limitText, kLimitTextSize, shownScale);
+    SetUpUndoHint();
+}
+
+// The pieces of the board picture: the whole picture behind everything, and the bunnies' panels
+// shown darker for the chosen bunny.
+void CMainGameMode::CutBoardSprites() {
+    const sf::Vector2u size = boardPicture.texture.getSize();
+    CutSprite(backgroundSprite, boardPicture,
+              {0, 0, static_cast<int>(size.x) / boardPicture.density,
+               static_cast<int>(size.y) / boardPicture.density});
+    const std::array<HeaderPlace, kBunnyCount> header = HeaderPlaces(settings);
+    for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
+        CutSprite(bunnyInfoSprites[slot], boardPicture,
+                  {header[slot].panelX, settings.BunnyInfoY, header[slot].panelWidth,
+                   settings.BunnyInfoHeight});
+    }
 }
 
 bool CMainGameMode::SaveFailedUntold() const {

@@ -6,12 +6,14 @@
 #include <SFML/Graphics/Texture.hpp>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "board/Board.h"
 #include "board/GameState.h"
 #include "common/Settings.h"
+#include "common/WindowFit.h"
 #include "dialogs/UserInterface.h"
 #include "game/IGameMode.h"
 #include "record/BackgroundSaver.h"
@@ -19,6 +21,7 @@
 #include "record/Move.h"
 #include "record/MoveHistory.h"
 #include "render/ButtonedWindow.h"
+#include "render/LayoutPicture.h"
 #include "render/SpriteAtlas.h"
 #include "render/TerritorySprites.h"
 
@@ -31,6 +34,9 @@ struct PointerPicture {
     bool operator==(const PointerPicture&) const = default;
 };
 
+// Tells what the desktop says about the screen the window opens on.
+using ScreenReader = std::function<DesktopScreen()>;
+
 // The one game mode of the program: it owns everything of one game and mirrors the board. The
 // board and the territory highlights belong to the program and are lent to it, and so is the
 // store that keeps the game on disk (none: the game is kept nowhere).
@@ -39,10 +45,15 @@ struct PointerPicture {
 // into moves, Play carries them out, and the game keeps them in order. Undo plays the moves but
 // the last from a new game; after every move the game is saved, and at start a game left
 // unfinished is offered again.
+//
+// Everything is laid out, hit-tested and drawn in the layout's pixels, those of settings.ini; the
+// window shows that picture scaled by the desktop's scale, fitted to the screen (`readScreen`,
+// which by default knows no screen: scale 1, nowhere in particular), and when the player resizes
+// it, as large as it fits, centred, with a border in the strip's colour.
 class CMainGameMode : public IGameMode, public CButtonedWindow {
   public:
     CMainGameMode(Board& board, TerritorySprites& territorySprites, IUserInterface& ui,
-                  GameStore* store = nullptr);
+                  GameStore* store = nullptr, ScreenReader readScreen = {});
     // Saves the game with its play time, as it stands, for the next start.
     ~CMainGameMode() override;
 
@@ -122,6 +133,12 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     // The game is over: only the Exit button stays usable.
     void KeepOnlyExitUsable();
 
+    // The layout in the window (MainGameModeView.cpp).
+    void FitToWindow(sf::RenderWindow& window);
+    void ShowAtScale(float scale);
+    void CutBoardSprites();
+    void SizeTexts();
+
     // Frame parts (MainGameModeDraw.cpp).
     PointerView ViewAt(sf::Vector2i point) const;
     PointerPicture PointerPictureAt(CellIndex hovered) const;
@@ -138,7 +155,7 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
 
     int32_t gameOverCountdown = 0;
     uint32_t startTick = 0;
-    sf::Texture boardTexture;
+    LayoutPicture boardPicture{ResourceId::kBoardPicture, ResourceId::kBoardPicture2x};
     sf::Sprite backgroundSprite;
     std::array<sf::Sprite, kBunnyCount> bunnyInfoSprites;
     sf::Font font;
@@ -155,6 +172,9 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
 
     GameStore* store;
     std::unique_ptr<BackgroundSaver> saver;
+    ScreenReader readScreen;
+    // How many device pixels the window shows for a layout pixel.
+    float shownScale = 1.0f;
     MoveHistory history;
     // The final message has been shown: the game is over for good and no longer saved.
     bool gameFinished = false;
@@ -165,7 +185,7 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     bool toldCannotSave = false;
     sf::Text undoHint;
 
-    // The pointer as of the last pointer event or frame.
+    // The pointer as of the last pointer event or frame, in layout pixels.
     sf::Vector2i pointer;
     // Counts the events and steps that may have changed what a frame shows of the game.
     uint64_t changes = 0;

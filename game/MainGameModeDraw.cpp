@@ -10,6 +10,7 @@
 #include "render/ButtonId.h"
 #include "render/Colours.h"
 #include "render/HeaderTexts.h"
+#include "render/LayoutView.h"
 #include "render/LinkLine.h"
 #include "render/TerritoryDrawing.h"
 
@@ -24,7 +25,7 @@ const sf::Vector2f kTagInset(6.0f, 7.0f);
 
 // Each step paints over the ones before it.
 void CMainGameMode::Draw(sf::RenderWindow& window) {
-    pointer = sf::Mouse::getPosition(window);
+    pointer = LayoutPoint(window, sf::Mouse::getPosition(window));
     shown = ShownFrame{changes, ViewAt(pointer)};
     const CellIndex hovered = CellAtPoint({pointer.x, pointer.y}, settings);
 
@@ -113,7 +114,11 @@ void CMainGameMode::DrawLimitsReached(sf::RenderWindow& window) {
         window.draw(cover);
 
         limitText.setString(std::to_string(limit.built) + "/" + std::to_string(limit.limit));
-        const sf::FloatRect text = limitText.getLocalBounds();
+        // The text's bounds in layout pixels: it is drawn at its size on the screen.
+        const sf::Vector2f textScale = limitText.getScale();
+        const sf::FloatRect local = limitText.getLocalBounds();
+        const sf::FloatRect text(local.left * textScale.x, local.top * textScale.y,
+                                 local.width * textScale.x, local.height * textScale.y);
         const sf::Vector2f tagSize(std::round(text.width) + 2 * kTagPadding.x,
                                    std::round(text.height) + 2 * kTagPadding.y);
         const sf::Vector2f tagAt(

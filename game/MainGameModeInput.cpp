@@ -16,6 +16,7 @@
 #include "game/BuildingLimits.h"
 #include "game/MainGameMode.h"
 #include "render/ButtonId.h"
+#include "render/LayoutView.h"
 
 using enum ButtonId;
 
@@ -82,11 +83,15 @@ bool IsRedoKey(const sf::Event::KeyEvent& key) {
 GameModeId CMainGameMode::HandleEvent(const sf::Event& event, sf::RenderWindow& window) {
     // The pointer changes only what a frame shows around it.
     if (event.type == sf::Event::MouseMoved) {
-        pointer = {event.mouseMove.x, event.mouseMove.y};
+        pointer = LayoutPoint(window, {event.mouseMove.x, event.mouseMove.y});
         return GameMode::kMainMode;
     }
     if (event.type == sf::Event::MouseEntered || event.type == sf::Event::MouseLeft) {
-        pointer = sf::Mouse::getPosition(window);
+        pointer = LayoutPoint(window, sf::Mouse::getPosition(window));
+        return GameMode::kMainMode;
+    }
+    if (event.type == sf::Event::Resized) {
+        FitToWindow(window);
         return GameMode::kMainMode;
     }
     // Nothing is played before the game left from before has been offered.
@@ -98,7 +103,9 @@ GameModeId CMainGameMode::HandleEvent(const sf::Event& event, sf::RenderWindow& 
     switch (event.type) {
         case sf::Event::MouseButtonPressed:
             if (event.mouseButton.button == sf::Mouse::Left) {
-                return OnLeftClick(event.mouseButton.x, event.mouseButton.y);
+                const sf::Vector2i at =
+                    LayoutPoint(window, {event.mouseButton.x, event.mouseButton.y});
+                return OnLeftClick(at.x, at.y);
             }
             break;
         case sf::Event::KeyPressed:

@@ -20,9 +20,14 @@ auto* FindButton(Buttons& buttons, ButtonId id) {
     return found == buttons.end() ? nullptr : &*found;
 }
 
+void CutHoverPicture(Button& button, const LayoutPicture& picture) {
+    CutSprite(button.sprite, picture, {button.x, button.y, button.width, button.height},
+              button.popOut ? kPopOutScale : 1.0f);
+}
+
 }  // namespace
 
-void CButtonedWindow::AddButton(const sf::Texture& texture, ButtonId id, int32_t x, int32_t y,
+void CButtonedWindow::AddButton(const LayoutPicture& picture, ButtonId id, int32_t x, int32_t y,
                                 int32_t width, int32_t height, bool popOut) {
     Button button;
     button.id = id;
@@ -30,16 +35,21 @@ void CButtonedWindow::AddButton(const sf::Texture& texture, ButtonId id, int32_t
     button.y = y;
     button.width = width;
     button.height = height;
-    button.sprite.setTexture(texture);
-    button.sprite.setTextureRect({x, y, width, height});
+    button.popOut = popOut;
+    CutHoverPicture(button, picture);
     button.sprite.setColor(ButtonHoverTint);
     if (popOut) {
         button.sprite.setPosition(x - kPopOutShiftX, y - kPopOutShiftY);
-        button.sprite.setScale(kPopOutScale, kPopOutScale);
     } else {
         button.sprite.setPosition(x, y);
     }
     buttons.push_back(button);
+}
+
+void CButtonedWindow::CutButtonPictures(const LayoutPicture& picture) {
+    for (Button& button : buttons) {
+        CutHoverPicture(button, picture);
+    }
 }
 
 void CButtonedWindow::DrawButtons(sf::RenderTarget& target, int32_t pointerX,

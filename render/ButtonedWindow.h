@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "render/ButtonId.h"
+#include "render/LayoutPicture.h"
 
 // A button painted on the board picture: the program only knows where it is and whether it can
 // be used. Both edges are inclusive, so a button reacts on (width + 1) by (height + 1) pixels.
@@ -20,7 +21,8 @@ struct Button {
     int32_t y = 0;
     int32_t width = 0;
     int32_t height = 0;
-    sf::Sprite sprite;  // the hover picture: the painted button, darker
+    bool popOut = false;  // the hover picture stands slightly out of the painted button
+    sf::Sprite sprite;    // the hover picture: the painted button, darker
 
     bool Contains(int32_t px, int32_t py) const {
         return x <= px && px <= int64_t{x} + width && y <= py && py <= int64_t{y} + height;
@@ -31,10 +33,12 @@ struct Button {
 // that id and do nothing when there is none.
 class CButtonedWindow {
   public:
-    // Adds an enabled, active button whose hover picture is the piece of `texture` under it; a
+    // Adds an enabled, active button whose hover picture is the piece of `picture` under it; a
     // popped-out hover picture is slightly larger than the button.
-    void AddButton(const sf::Texture& texture, ButtonId id, int32_t x, int32_t y, int32_t width,
+    void AddButton(const LayoutPicture& picture, ButtonId id, int32_t x, int32_t y, int32_t width,
                    int32_t height, bool popOut);
+    // Cuts every button's hover picture again, from the picture loaded anew at another density.
+    void CutButtonPictures(const LayoutPicture& picture);
     // Grey covers over disabled buttons and the hover picture of the usable button under the
     // pointer.
     void DrawButtons(sf::RenderTarget& target, int32_t pointerX, int32_t pointerY) const;

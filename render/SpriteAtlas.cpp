@@ -2,7 +2,6 @@
 
 #include "common/Clamp32.h"
 #include "common/ResourceData.h"
-#include "render/ResourceLoaders.h"
 
 namespace {
 
@@ -124,16 +123,13 @@ AtlasSprite SpotPicture(BunnyColor bunny) {
 }
 
 void CSpriteAtlas::Load(const Settings& settings) {
-    if (loaded || !LoadPngResource(texture, ResourceId::kSpriteAtlas)) {
+    if (loaded || !LoadLayoutPicture(picture, shownScale)) {
         return;
     }
     for (int i = 0; i < kAtlasSpriteCount; ++i) {
-        auto which = static_cast<AtlasSprite>(i);
-        if (which != AtlasSprite::Blank) {
-            sprites[i].setTexture(texture);
-            sprites[i].setTextureRect(AtlasRectangle(settings, which));
-        }
+        rectangles[i] = AtlasRectangle(settings, static_cast<AtlasSprite>(i));
     }
+    CutSprites();
     const sf::Vector2f phasePlace(settings.PhaseTextX, settings.PhaseTextY);
     const sf::Vector2f arrowPlace(settings.RoundArrowX, settings.RoundArrowY);
     Sprite(AtlasSprite::ExplorationLabel).setPosition(phasePlace);
@@ -141,4 +137,19 @@ void CSpriteAtlas::Load(const Settings& settings) {
     Sprite(AtlasSprite::LeftArrow).setPosition(arrowPlace);
     Sprite(AtlasSprite::RightArrow).setPosition(arrowPlace);
     loaded = true;
+}
+
+void CSpriteAtlas::ShowAtScale(float scale) {
+    shownScale = scale;
+    if (loaded && ShowLayoutPictureAt(picture, scale)) {
+        CutSprites();
+    }
+}
+
+void CSpriteAtlas::CutSprites() {
+    for (int i = 0; i < kAtlasSpriteCount; ++i) {
+        if (static_cast<AtlasSprite>(i) != AtlasSprite::Blank) {
+            CutSprite(sprites[i], picture, rectangles[i]);
+        }
+    }
 }

@@ -8,6 +8,7 @@
 
 #include "board/BoardTypes.h"
 #include "common/Settings.h"
+#include "render/LayoutPicture.h"
 
 // The pictures cut from the sprite atlas, in the order the atlas keeps them.
 enum class AtlasSprite {
@@ -63,13 +64,21 @@ class CSpriteAtlas {
     // Loads and cuts the atlas by the settings, once: later calls change nothing. When the
     // picture cannot be loaded, every sprite stays without a picture and draws nothing.
     void Load(const Settings& settings);
+    // Shows the pictures for a window at `scale` times the layout's size: from the atlas drawn
+    // at twice its size from 1.5 times on, smoothed unless shown texel for pixel. The sprites keep
+    // their places and their layout sizes.
+    void ShowAtScale(float scale);
 
     sf::Sprite& Sprite(AtlasSprite sprite) { return sprites[static_cast<int>(sprite)]; }
     sf::Sprite& BuildingSprite(BuildingType building) { return Sprite(BuildingPicture(building)); }
     sf::Sprite& SpotSprite(BunnyColor bunny) { return Sprite(SpotPicture(bunny)); }
 
   private:
+    void CutSprites();
+
     bool loaded = false;
-    sf::Texture texture;
+    LayoutPicture picture{ResourceId::kSpriteAtlas, ResourceId::kSpriteAtlas2x};
+    float shownScale = 1.0f;
+    std::array<sf::IntRect, kAtlasSpriteCount> rectangles;  // in layout pixels, as first loaded
     std::array<sf::Sprite, kAtlasSpriteCount> sprites;
 };

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command with an X display: the current one when DISPLAY is set, otherwise a private
 # virtual X server with a window manager, started here and stopped when the command ends.
+# QUENDREL_SCREEN gives the virtual screen's size, such as 1366x768 (1280x1024 without it).
 set -uo pipefail
 
 if [ -n "${DISPLAY:-}" ]; then
@@ -21,7 +22,7 @@ trap stop EXIT
 start_server() {
     local number_file
     number_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${QUENDREL_SCREEN:-1280x1024}x24" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
     server_pid=$!
     for _ in $(seq 1 100); do
         if [ -s "$number_file" ] && xdpyinfo -display ":$(cat "$number_file")" >/dev/null 2>&1; then

@@ -3,12 +3,15 @@
 
 #include <gdk/gdkx.h>
 
+#include <algorithm>
+
 #include "platform/gtk/Centring.h"
 
 namespace {
 
-// The game window's client area in root coordinates; an empty rectangle when it is not shown.
-ScreenRect ClientRectOnScreen(GdkDisplay* display, Window window) {
+// The game window's client area in root coordinates, in GDK's pixels (each `scale` device
+// pixels wide, by GDK_SCALE or the desktop's setting); an empty rectangle when it is not shown.
+ScreenRect ClientRectOnScreen(GdkDisplay* display, Window window, int scale) {
     Display* xdisplay = gdk_x11_display_get_xdisplay(display);
     XWindowAttributes attributes{};
     if (!XGetWindowAttributes(xdisplay, window, &attributes) ||
@@ -19,7 +22,7 @@ ScreenRect ClientRectOnScreen(GdkDisplay* display, Window window) {
     int rootY = 0;
     Window child = 0;
     XTranslateCoordinates(xdisplay, window, attributes.root, 0, 0, &rootX, &rootY, &child);
-    return {rootX, rootY, attributes.width, attributes.height};
+    return {rootX / scale, rootY / scale, attributes.width / scale, attributes.height / scale};
 }
 
 }  // namespace
@@ -39,7 +42,9 @@ void OwnAndCentre(Gtk::Window& dialog, sf::WindowHandle owner) {
 
     // The game window's frame is the rectangle to centre on; the dialog will get a frame like
     // it from the window manager, so its decorations count as the game window's do.
-    ScreenRect client = ClientRectOnScreen(display, owner);
+    // X counts in device pixels, GDK in its own: everything below is in GDK's.
+    const int scale = std::max(gdk_window_get_scale_factor(ownerWindow), 1);
+    ScreenRect client = ClientRectOnScreen(display, owner, scale);
     ScreenRect game = client;
     GdkRectangle frame{};
     gdk_window_get_frame_extents(ownerWindow, &frame);

@@ -44,5 +44,9 @@ int main(int argc, char** argv) {
         const std::wstring name = CellName(record.waitingSkyTower);
         std::cout << "waiting " << std::string(name.begin(), name.end()) << "\n";
     }
+    for (BunnyColor bunny : {Bunny::Red, Bunny::Black, Bunny::Yellow, Bunny::Pink}) {
+        std::cout << "fiefs " << kBunnyNames[bunny] << " " << state.FiefCount(bunny) << "\n"
+                  << "score " << kBunnyNames[bunny] << " " << state.ScoreOf(bunny) << "\n";
+    }
     return 0;
 }

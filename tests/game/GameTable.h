@@ -3,6 +3,7 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Window/Event.hpp>
 #include <ostream>
+#include <utility>
 
 #include "board/Board.h"
 #include "board/BoardLayout.h"
@@ -21,8 +22,9 @@ inline std::ostream& operator<<(std::ostream& out, ButtonId id) {
 // questions and dialogs it opens are answered by the scripted user interface.
 class GameTable {
   public:
-    explicit GameTable(const Settings& settings = Settings(), GameStore* store = nullptr)
-        : settings(settings), mode(board, territorySprites, ui, store) {
+    explicit GameTable(const Settings& settings = Settings(), GameStore* store = nullptr,
+                       ScreenReader readScreen = {})
+        : settings(settings), mode(board, territorySprites, ui, store, std::move(readScreen)) {
         mode.Init(window, settings);
     }
 

@@ -15,12 +15,13 @@ constexpr std::nullopt_t kNone = std::nullopt;
 class Buttons : public testing::Test {
   protected:
     void SetUp() override {
-        buttons.AddButton(texture, kFirst, 10, 20, 30, 40, false);
-        buttons.AddButton(texture, kSecond, 40, 20, 30, 40, true);
-        buttons.AddButton(texture, kFirst, 100, 100, 10, 10, false);
+        buttons.AddButton(picture, kFirst, 10, 20, 30, 40, false);
+        buttons.AddButton(picture, kSecond, 40, 20, 30, 40, true);
+        buttons.AddButton(picture, kFirst, 100, 100, 10, 10, false);
     }
 
-    sf::Texture texture;  // empty: no picture is needed to hit-test
+    // Not loaded: no picture is needed to hit-test.
+    LayoutPicture picture{ResourceId::kBoardPicture, ResourceId::kBoardPicture2x};
     CButtonedWindow buttons;
 };
 
