@@ -10,11 +10,23 @@ import screen
 
 SHOTS = os.environ.get("QUENDREL_SHOTS")
 INK_DARK = 100  # a pixel of a letter's body: darker than this
+PAPER = 230  # a pixel of the paper behind it: lighter than this; between them a soft edge
+# Inside the round number's box, its frame left out: (x, y, width, height) in layout pixels.
+ROUND_NUMBER_BOX = (946, 17, 29, 28)
 
 
 def lightness(colour):
     r, g, b = colour
     return 0.299 * r + 0.587 * g + 0.114 * b
+
+
+def ink_and_edge(picture, box):
+    """How many pixels of the box are ink, and how many are the soft edges of the ink."""
+    x0, y0, width, height = box
+    shades = [lightness(picture.pixel(x, y))
+              for y in range(y0, y0 + height) for x in range(x0, x0 + width)]
+    return (sum(shade < INK_DARK for shade in shades),
+            sum(INK_DARK <= shade < PAPER for shade in shades))
 
 
 def halved_difference(large, small):
@@ -54,22 +66,23 @@ class Dense(unittest.TestCase):
         print("halved difference", difference)
         self.assertLess(difference, 3.0)
 
-        # The round number, 35 pixels high in the layout, is drawn 70 high: the edges of its
-        # letters are a pixel wide, not the two of a picture enlarged twice.
-        x0, y0 = 2 * 945, 2 * 10
-        box = [(x, y) for y in range(y0, y0 + 2 * 45) for x in range(x0, x0 + 2 * 40)]
-        ink = sum(lightness(shot.pixel(x, y)) < INK_DARK for x, y in box)
-        edge = sum(INK_DARK <= lightness(shot.pixel(x, y)) < 200 for x, y in box)
-        self.assertGreater(ink, 100)
-        self.assertLess(edge / ink, 0.45, f"{edge} edge pixels for {ink} of ink")
+        # The round number, 35 pixels high in the layout, is drawn 70 high: as much ink, four
+        # times over, with soft edges a pixel wide, where a picture enlarged twice would have
+        # them two pixels wide and keep the proportion of edge to ink of the small one.
+        small_ink, small_edge = ink_and_edge(small, ROUND_NUMBER_BOX)
+        ink, edge = ink_and_edge(shot, tuple(2 * side for side in ROUND_NUMBER_BOX))
+        print("round number: ink", small_ink, ink, "edge", small_edge, edge)
+        self.assertGreater(small_ink, 50)
+        self.assertAlmostEqual(ink / small_ink, 4, delta=0.6)
+        self.assertLess(edge / ink, 0.7 * small_edge / small_ink)
 
         # A question over the window: centred on it, both in device pixels.
         run.click_layout(run.layout.strip_button_centre("btnexity"))
         message = run.ui.wait_for_message()
-        game = scaled_window.client_rectangle(run.window)
+        game = screen.client_rectangle(run.window)
         found = [w for w in screen.titled_windows() if w != run.window]
         self.assertTrue(found)
-        box = scaled_window.client_rectangle(found[0])
+        box = screen.client_rectangle(found[0])
         if SHOTS:
             os.system(f"import -window root {SHOTS}/dense-question.png")
         game_middle = (game[0] + game[2] / 2, game[1] + game[3] / 2)

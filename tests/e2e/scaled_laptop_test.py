@@ -29,7 +29,7 @@ class Laptop(unittest.TestCase):
 
     def test_fits_and_plays_a_round(self):
         run = self.run_
-        x, y, width, height = scaled_window.client_rectangle(run.window)
+        x, y, width, height = screen.client_rectangle(run.window)
         left, right, top, bottom = scaled_window.frame_extents(run.window)
         ax, ay, aw, ah = scaled_window.work_area()
         self.assertGreaterEqual(x - left, ax)

@@ -32,18 +32,6 @@ def frame_extents(window):
     return tuple(int(v) for v in text.split("=", 1)[1].replace(",", " ").split())
 
 
-def client_rectangle(window):
-    """The window's inside on the screen: (x, y, width, height)."""
-    out = subprocess.run(["xwininfo", "-id", str(window)], capture_output=True, text=True).stdout
-    values = {}
-    for line in out.splitlines():
-        if ":" in line:
-            key, value = line.split(":", 1)
-            values[key.strip()] = value.strip()
-    return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
-            int(values["Width"]), int(values["Height"]))
-
-
 def fitted(window_size):
     """Scale and offset of the layout in a window of this size: as large as fits, centred."""
     width, height = window_size

@@ -9,8 +9,7 @@ import gi
 
 gi.require_version("Gdk", "3.0")
 gi.require_version("GdkPixbuf", "2.0")
-gi.require_version("GdkX11", "3.0")
-from gi.repository import Gdk, GdkPixbuf, GdkX11  # noqa: E402
+from gi.repository import Gdk, GdkPixbuf  # noqa: E402
 
 SOURCE_DIR = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 TITLE = "Quendrel Companion App"
@@ -80,23 +79,38 @@ def window_size(window):
     return int(values.get("WIDTH", 0)), int(values.get("HEIGHT", 0))
 
 
-def capture(window, width=None, height=None):
-    """A screenshot of the window's client area, or None while the window cannot be read."""
-    display = Gdk.Display.get_default()
-    # The program replaces its first window at start: that window can go away between any two
-    # requests here, which X reports as an error that would otherwise end this process.
-    Gdk.error_trap_push()
-    try:
-        foreign = GdkX11.X11Window.foreign_new_for_display(display, window)
-    except TypeError:
-        foreign = None
-    pixbuf = None
-    if foreign is not None:
-        if width is None:
-            width, height = foreign.get_width(), foreign.get_height()
-        pixbuf = Gdk.pixbuf_get_from_window(foreign, 0, 0, width, height)
-    if Gdk.error_trap_pop() != 0:
+def client_rectangle(window):
+    """The window's inside on the screen as the X server has it now: (x, y, width, height), or
+    None while the window is not shown."""
+    result = subprocess.run(["xwininfo", "-id", str(window)], capture_output=True, text=True,
+                            check=False, timeout=20)
+    values = {}
+    for line in result.stdout.splitlines():
+        if ":" in line:
+            key, value = line.split(":", 1)
+            values[key.strip()] = value.strip()
+    if result.returncode != 0 or values.get("Map State") != "IsViewable":
         return None
+    return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
+            int(values["Width"]), int(values["Height"]))
+
+
+def capture(window, width=None, height=None):
+    """A screenshot of the window's client area (of its top-left `width` by `height` pixels), or
+    None while the window is not wholly on the screen."""
+    # Read from the screen where the window is now. GDK keeps the size a window had when it
+    # first met its id, and a program started again can get the id of one that went away.
+    rectangle = client_rectangle(window)
+    if rectangle is None:
+        return None
+    x, y, shown_width, shown_height = rectangle
+    if width is None:
+        width, height = shown_width, shown_height
+    root = Gdk.get_default_root_window()
+    if (width > shown_width or height > shown_height or x < 0 or y < 0
+            or x + width > root.get_width() or y + height > root.get_height()):
+        return None
+    pixbuf = Gdk.pixbuf_get_from_window(root, x, y, width, height)
     return Picture(pixbuf) if pixbuf is not None else None
 
 
