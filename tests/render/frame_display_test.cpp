@@ -1,12 +1,7 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Texture.hpp>
-#include <SFML/System/Sleep.hpp>
-#include <SFML/Window/Mouse.hpp>
 #include <algorithm>
 #include <ostream>
 #include <vector>
@@ -15,6 +10,7 @@
 #include "common/ResourceData.h"
 #include "common/Translation.h"
 #include "dialogs/DialogTemplate.h"
+#include "game/DrawnFrame.h"
 #include "game/GameTable.h"
 #include "render/Colours.h"
 #include "render/SpriteAtlas.h"
@@ -40,61 +36,6 @@ sf::Image EmbeddedPicture(ResourceId id) {
     sf::Image image;
     EXPECT_TRUE(image.loadFromMemory(bytes.data, bytes.size));
     return image;
-}
-
-// Waits until the window manager has put the new window where it stays, so that a pointer
-// placed relative to it stays there.
-void WaitUntilWindowStill(sf::RenderWindow& window) {
-    sf::Vector2i last = window.getPosition();
-    for (int still = 0, tries = 0; still < 3 && tries < 100; ++tries) {
-        sf::sleep(sf::milliseconds(15));
-        sf::Event event;
-        while (window.pollEvent(event)) {
-        }
-        sf::Vector2i now = window.getPosition();
-        still = now == last ? still + 1 : 0;
-        last = now;
-    }
-}
-
-// Somewhere outside the window, where nothing follows the pointer.
-const sf::Vector2i kAway(-60, -60);
-
-// Keeps the other processes of these tests from moving the one pointer of the display while
-// this one draws, for as long as it lives.
-class PointerLock {
-  public:
-    PointerLock() : file(open("/tmp/quendrel-pointer-tests.lock", O_CREAT | O_RDWR, 0666)) {
-        flock(file, LOCK_EX);
-    }
-    ~PointerLock() { close(file); }
-    PointerLock(const PointerLock&) = delete;
-    PointerLock& operator=(const PointerLock&) = delete;
-
-  private:
-    int file;
-};
-
-// Draws one frame as the main loop does, with the pointer at a place relative to the window, and
-// reads it back. Other programs on the display may move the pointer too: a frame during which it
-// moved is drawn again, up to `attempts` times in all. A frame that itself moves the game on (the
-// one after which the end of the game opens) must be drawn once only.
-sf::Image DrawFrame(GameTable& table, sf::Vector2i pointer, int attempts = 20) {
-    WaitUntilWindowStill(table.window);
-    sf::Texture frame;
-    frame.create(table.window.getSize().x, table.window.getSize().y);
-    PointerLock lock;
-    for (int attempt = 0; attempt < attempts; ++attempt) {
-        sf::Mouse::setPosition(pointer, table.window);
-        table.mode.DrawBackground(table.window);
-        table.mode.Draw(table.window);
-        frame.update(table.window);
-        table.window.display();
-        if (sf::Mouse::getPosition(table.window) == pointer) {
-            break;
-        }
-    }
-    return frame.copyToImage();
 }
 
 // The smallest rectangle that holds every pixel of `area` passing the test; empty when none does.
