@@ -1,8 +1,8 @@
 #include "game/MainGameMode.h"
 
 #include <SFML/Window/VideoMode.hpp>
-#include <utility>
 #include <cmath>
+#include <utility>
 
 #include "common/ResourceData.h"
 #include "common/TextIds.h"
@@ -80,10 +80,9 @@ void CMainGameMode::Init(sf::RenderWindow& window, const Settings& newSettings) 
     // The window library's own placement can push the window's bottom off a screen that is
     // wider than it is tall: the window is placed here, its frame in the work area.
     const WindowFit fit = FitWindow(readScreen(), settings.WindowWidth, settings.WindowHeight);
-    window.create(sf::VideoMode(static_cast<unsigned>(fit.width),
-                                static_cast<unsigned>(fit.height), 32),
-                  sf::String(LoadText(TextId::kProgramName)), sf::Style::Default,
-                  sf::ContextSettings());
+    window.create(
+        sf::VideoMode(static_cast<unsigned>(fit.width), static_cast<unsigned>(fit.height), 32),
+        sf::String(LoadText(TextId::kProgramName)), sf::Style::Default, sf::ContextSettings());
     window.setPosition({fit.x, fit.y});
     shownScale = static_cast<float>(fit.scale);
 

@@ -1,10 +1,10 @@
 // Xlib's macros (None, Status, ...) clash with other headers: keep them in this file alone.
 #include "platform/DesktopScreen.h"
 
-#include <gdk/gdkx.h>
-#include <poll.h>
 #include <X11/Xatom.h>
 #include <X11/Xresource.h>
+#include <gdk/gdkx.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <chrono>

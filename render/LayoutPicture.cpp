@@ -41,9 +41,9 @@ void CutSprite(sf::Sprite& sprite, const LayoutPicture& picture, sf::IntRect lay
                float scale) {
     const int64_t density = picture.density;
     sprite.setTexture(picture.texture);
-    sprite.setTextureRect({ClampTo32(layoutRect.left * density), ClampTo32(layoutRect.top * density),
-                           ClampTo32(layoutRect.width * density),
-                           ClampTo32(layoutRect.height * density)});
+    sprite.setTextureRect(
+        {ClampTo32(layoutRect.left * density), ClampTo32(layoutRect.top * density),
+         ClampTo32(layoutRect.width * density), ClampTo32(layoutRect.height * density)});
     const float shown = scale / static_cast<float>(picture.density);
     sprite.setScale(shown, shown);
 }

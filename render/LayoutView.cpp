@@ -27,8 +27,7 @@ LayoutView FitLayout(sf::Vector2u windowSize, sf::Vector2i layoutSize) {
 namespace {
 
 int32_t WholePixel(float coordinate) {
-    return static_cast<int32_t>(
-        std::clamp<double>(std::floor(coordinate), INT32_MIN, INT32_MAX));
+    return static_cast<int32_t>(std::clamp<double>(std::floor(coordinate), INT32_MIN, INT32_MAX));
 }
 
 }  // namespace

@@ -23,12 +23,20 @@
 #
 #   tools/bench-cpu.sh                          # 10 s for each stretch, 40 clicks
 #   BENCH_SECONDS=30 BENCH_CLICKS=100 tools/bench-cpu.sh
+#   BENCH_SCALE=2 tools/bench-cpu.sh            # a 3840 by 2160 screen at desktop scale 2
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="${QUENDREL_BUILD_DIR:-$root/build}"
 seconds="${BENCH_SECONDS:-10}"
 clicks="${BENCH_CLICKS:-40}"
 moves_per_second=20
+# The desktop's scale, 1 or 2: the window shows the layout that many times as large.
+scale="${BENCH_SCALE:-1}"
+case "$scale" in
+    1) screen_size=1280x1024 ;;
+    2) screen_size=3840x2160 ;;
+    *) echo "bench-cpu: BENCH_SCALE is 1 or 2" >&2; exit 1 ;;
+esac
 
 for tool in Xvfb xdotool openbox; do
     command -v "$tool" >/dev/null || { echo "bench-cpu: $tool is needed" >&2; exit 1; }
@@ -63,9 +71,9 @@ for loop in uncapped paced sleeping; do
     cp "$work/build/VedidaraRivazirorAdi" "$work/build/settings.ini" "$work/$loop/"
 done
 
-# The layout of the shipped settings: where the board and Red's Fief count are.
+# The layout of the shipped settings: where the board and Red's Fief count are, in window pixels.
 setting() {
-    sed -n "s/^$1=\([0-9]*\).*/\1/p" "$root/res/settings.ini"
+    echo $((scale * $(sed -n "s/^$1=\([0-9]*\).*/\1/p" "$root/res/settings.ini")))
 }
 board_left=$(setting FieldXOffset)
 board_top=$(setting FieldYOffset)
@@ -83,7 +91,7 @@ end_phase_top=$(setting BtnEndPhaseY)
 start_program() {
     local number_file="$work/display"
     : >"$number_file"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${screen_size}x24" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
     server_pid=$!
     for _ in $(seq 1 100); do
         [ -s "$number_file" ] && break
@@ -100,7 +108,7 @@ start_program() {
     rm -rf "$work/home"
     mkdir -p "$work/home/state"
     HOME="$work/home" XDG_STATE_HOME="$work/home/state" FRAME_LOG="$work/frames" \
-        LD_PRELOAD="$frame_log" "$1" >/dev/null 2>&1 &
+        GDK_SCALE="$scale" LD_PRELOAD="$frame_log" "$1" >/dev/null 2>&1 &
     program_pid=$!
     # The program replaces its first window while it starts; let it settle.
     sleep 5
@@ -150,7 +158,7 @@ click_stretch() {
     local latencies
     latencies=$("$probe" "$window" click "$clicks" \
         $((board_left + 9 * cell_width / 2)) $((board_top + 9 * cell_height / 2)) \
-        $((red_count_x - 5)) $((red_count_y - 2)) 40 30)
+        $((red_count_x - 5 * scale)) $((red_count_y - 2 * scale)) $((40 * scale)) $((30 * scale)))
     echo "$latencies" | sort -g | awk '
         $1 == "timeout" { missed++; next }
         { value[++n] = $1 }
@@ -195,4 +203,4 @@ for loop in uncapped paced current sleeping; do
 done
 echo "(cores: processor seconds per second, all the program's threads; wake/s: voluntary context" \
     "switches of its main thread; $moves_per_second pointer moves a second; $seconds s per" \
-    "stretch, $clicks clicks)"
+    "stretch, $clicks clicks; desktop scale $scale on a $screen_size screen)"
