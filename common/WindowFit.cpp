@@ -31,7 +31,7 @@ WindowFit FitWindow(const DesktopScreen& screen, int32_t logicalWidth, int32_t l
     const double width = std::max(logicalWidth, kSmallestWindowSide);
     const double height = std::max(logicalHeight, kSmallestWindowSide);
     double scale = screen.scale > 0 && std::isfinite(screen.scale) ? screen.scale : 1.0;
-    const ScreenArea& area = screen.workArea;
+    const ScreenRect& area = screen.workArea;
     const FrameExtents& frame = screen.frame;
     if (!area.Empty()) {
         const double roomX = Room(area.width, frame.left, frame.right);

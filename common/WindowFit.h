@@ -2,14 +2,7 @@
 
 #include <cstdint>
 
-// A rectangle of the screen, in device pixels.
-struct ScreenArea {
-    int32_t x = 0;
-    int32_t y = 0;
-    int32_t width = 0;
-    int32_t height = 0;
-    bool Empty() const { return width <= 0 || height <= 0; }
-};
+#include "common/ScreenRect.h"
 
 // What the window manager adds around a window's inside: title bar and borders, in pixels.
 struct FrameExtents {
@@ -19,10 +12,10 @@ struct FrameExtents {
     int32_t bottom = 0;
 };
 
-// What the desktop tells about the screen a new window opens on.
+// What the desktop tells about the screen a new window opens on, in device pixels.
 struct DesktopScreen {
     double scale = 1.0;   // how much larger than at 96 dpi the desktop draws
-    ScreenArea workArea;  // where windows may go, panels left out; empty when unknown
+    ScreenRect workArea;  // where windows may go, panels left out; empty when unknown
     FrameExtents frame;   // the frame a window gets; zero without a window manager
 };
 

@@ -5,7 +5,7 @@
 ScreenRect CentredOn(const ScreenRect& target, int width, int height, const ScreenRect& workArea) {
     int x = target.x + (target.width - width) / 2;
     int y = target.y + (target.height - height) / 2;
-    if (workArea.width > 0 && workArea.height > 0) {
+    if (!workArea.Empty()) {
         x = std::max(std::min(x, workArea.x + workArea.width - width), workArea.x);
         y = std::max(std::min(y, workArea.y + workArea.height - height), workArea.y);
     }
