@@ -80,10 +80,10 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     // What a frame shows because of where the pointer is; moves that keep it equal change
     // nothing on the screen.
     struct PointerView {
-        std::optional<ButtonId> button;            // the usable button under it, drawn lit
-        BunnyColor fiefOwner = Bunny::None;        // the Fief drawn darker under it, by its owner
-        int32_t fiefIndex = -1;                    // and its place in the owner's list
-        PointerPicture picture;                    // the territory's picture under it
+        std::optional<ButtonId> button;      // the usable button under it, drawn lit
+        BunnyColor fiefOwner = Bunny::None;  // the Fief drawn darker under it, by its owner
+        int32_t fiefIndex = -1;              // and its place in the owner's list
+        PointerPicture picture;              // the territory's picture under it
         bool operator==(const PointerView&) const = default;
     };
     // What the last frame showed: the game as of that many changes, and the pointer's part.

@@ -30,10 +30,9 @@ TEST_F(Buttons, BothEdgesAreInside) {
         int x, y;
         std::optional<ButtonId> id;
     } hits[] = {
-        {10, 20, kFirst},  {39, 60, kFirst},  {40, 60, kFirst},  // the shared edge goes to the
-                                                                 // first added
-        {41, 60, kSecond}, {70, 20, kSecond}, {71, 20, kNone},  {70, 61, kNone},
-        {9, 20, kNone},    {10, 19, kNone},
+        // (40, 60) lies on the edge both buttons share, which goes to the first added.
+        {10, 20, kFirst}, {39, 60, kFirst}, {40, 60, kFirst}, {41, 60, kSecond}, {70, 20, kSecond},
+        {71, 20, kNone},  {70, 61, kNone},  {9, 20, kNone},   {10, 19, kNone},
     };
     for (const auto& hit : hits) {
         EXPECT_EQ(buttons.ButtonAt(hit.x, hit.y), hit.id) << hit.x << "," << hit.y;
