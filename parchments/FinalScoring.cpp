@@ -90,7 +90,11 @@ std::optional<GameResult> FinishScoring(const std::array<BunnyFinish, kBunnyCoun
     ApplyOpportunist(ranking);
     for (const FinalEntry& row : ranking) {
         result.finalScores[SlotOfBunny(row.bunny)] = row.total;
+        if (row.total == ranking[0].total) {
+            result.winners.push_back(row.bunny);
+        }
     }
+    result.ranking = ranking;
     result.message += L"\n" + FillText(LoadText(TextId::kWinner), {WinnerPart(ranking, leader)});
     return result;
 }

@@ -33,6 +33,11 @@ struct BunnyFinish {
 struct GameResult {
     // The final score of each bunny, by BunnySlot, Opportunist's bonus included.
     std::array<int32_t, kBunnyCount> finalScores{};
+    // The bunnies above 0 points, best first, after the Opportunist's bonus; equal totals keep
+    // the order Black, Red, Yellow, Pink.
+    std::vector<FinalEntry> ranking;
+    // The winner, or all the bunnies tied for first place, in ranking order.
+    std::vector<BunnyColor> winners;
     // The whole text of the game-over message.
     std::wstring message;
 };

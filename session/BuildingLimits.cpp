@@ -1,8 +1,8 @@
-#include "game/BuildingLimits.h"
+#include "session/BuildingLimits.h"
 
-#include "game/BoardCounts.h"
+#include "session/BoardCounts.h"
 
-using enum ButtonId;
+using enum Control;
 
 namespace {
 
@@ -14,11 +14,11 @@ constexpr int32_t kTradingPostLimit = 2;
 
 std::array<BuildingLimit, 3> BuildingLimits(const Board& board) {
     return {{
-        {BtnAddSkyTower, CountBuilding(board, BuildingType::SkyTower), kSkyTowerLimit},
-        {BtnAddCamp,
+        {AddSkyTower, CountBuilding(board, BuildingType::SkyTower), kSkyTowerLimit},
+        {AddCamp,
          CountTerritories(board, [](const BoardCell& cell) { return IsCamp(cell.building); }),
          kCampLimit},
-        {BtnAddPost,
+        {AddTradingPost,
          CountTerritories(board,
                           [](const BoardCell& cell) { return IsTradingPost(cell.building); }),
          kTradingPostLimit},

@@ -4,11 +4,11 @@
 #include <cstdint>
 
 #include "board/Board.h"
-#include "render/ButtonId.h"
+#include "session/Control.h"
 
-// A building the board holds only so many of, and the button that builds it.
+// A building the board holds only so many of, and the control that builds it.
 struct BuildingLimit {
-    ButtonId button;
+    Control control;
     int32_t built;  // on the board now
     int32_t limit;
 
