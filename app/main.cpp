@@ -5,7 +5,6 @@
 #include "app/ExitCode.h"
 #include "app/MainLoop.h"
 #include "app/StartMode.h"
-#include "board/Board.h"
 #include "common/Settings.h"
 #include "common/TextIds.h"
 #include "common/Texts.h"
@@ -36,14 +35,14 @@ int main() {
         return ExitCode::kSettingsFailed;
     }
 
-    // The board and the territory highlights live as long as the program.
-    Board board;
+    // The territory highlights live as long as the program; the game mode's session owns the
+    // board.
     TerritorySprites territorySprites;
     GtkUserInterface ui(window);
     // The game is saved after every move, so that it survives a crash and can be resumed.
     GameStore store(GameStore::DefaultFolder());
     // The window opens at the desktop's scale, fitted to the screen.
-    CMainGameMode mode(board, territorySprites, ui, &store, ReadDesktopScreen);
+    CMainGameMode mode(territorySprites, ui, &store, ReadDesktopScreen);
     StartMode(mode, window, settings);
     return RunMainLoop(window, mode, settings, ui);
 }

@@ -7,8 +7,6 @@
 #include "common/ResourceData.h"
 #include "common/TextIds.h"
 #include "common/Texts.h"
-#include "common/Ticks.h"
-#include "game/BoardCounts.h"
 #include "render/ButtonId.h"
 #include "render/Colours.h"
 #include "render/LayoutView.h"
@@ -55,27 +53,16 @@ DesktopScreen NoScreen() {
 
 }  // namespace
 
-CMainGameMode::CMainGameMode(Board& board, TerritorySprites& territorySprites, IUserInterface& ui,
+CMainGameMode::CMainGameMode(TerritorySprites& territorySprites, IUserInterface& ui,
                              GameStore* store, ScreenReader readScreen)
-    : board(board),
-      territorySprites(territorySprites),
+    : territorySprites(territorySprites),
       ui(ui),
-      store(store),
-      saver(store != nullptr ? std::make_unique<BackgroundSaver>(*store) : nullptr),
+      session(store),
       readScreen(readScreen ? std::move(readScreen) : NoScreen) {}
-
-CMainGameMode::~CMainGameMode() {
-    // The play time up to now; the saving thread writes it before it ends.
-    if (!gameFinished && !history.Played().empty()) {
-        SaveGame();
-    }
-}
 
 void CMainGameMode::Init(sf::RenderWindow& window, const Settings& newSettings) {
     settings = newSettings;
     shown.reset();
-    state.Reset();
-    InitBoard(board);
 
     // The window library's own placement can push the window's bottom off a screen that is
     // wider than it is tall: the window is placed here, its frame in the work area.
@@ -128,16 +115,8 @@ void CMainGameMode::Init(sf::RenderWindow& window, const Settings& newSettings) 
         AddButton(boardPicture, id, settings.AllBtnX, y, settings.AllBtnWidth,
                   settings.AllBtnHeight, true);
     }
-    // The game starts in the Exploration phase, where nothing is built.
-    for (ButtonId id : kBuildingButtons) {
-        SetButtonEnabled(id, false);
-    }
-
+    ShowControls();
     FitToWindow(window);
-    startTick = GetTickCount();
-    if (store != nullptr) {
-        savedGame = store->LoadUnfinished();
-    }
 }
 
 // Under the Remove bld. button, centred in the gap above Exit, no wider than the buttons.
@@ -196,8 +175,4 @@ void CMainGameMode::CutBoardSprites() {
                   {header[slot].panelX, settings.BunnyInfoY, header[slot].panelWidth,
                    settings.BunnyInfoHeight});
     }
-}
-
-bool CMainGameMode::SaveFailedUntold() const {
-    return saver && saver->Failed() && !toldCannotSave;
 }

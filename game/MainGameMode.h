@@ -10,20 +10,17 @@
 #include <memory>
 #include <optional>
 
-#include "board/Board.h"
-#include "board/GameState.h"
 #include "common/Settings.h"
 #include "common/WindowFit.h"
 #include "dialogs/UserInterface.h"
 #include "game/IGameMode.h"
-#include "record/BackgroundSaver.h"
 #include "record/GameStore.h"
-#include "record/Move.h"
-#include "record/MoveHistory.h"
+#include "render/ButtonId.h"
 #include "render/ButtonedWindow.h"
 #include "render/LayoutPicture.h"
 #include "render/SpriteAtlas.h"
 #include "render/TerritorySprites.h"
+#include "session/GameSession.h"
 
 // The picture that the territory under the pointer shows, and which territory that is. The
 // spot, tool and sign it stands for come from the game; frames with equal pictures look alike.
@@ -37,14 +34,10 @@ struct PointerPicture {
 // Tells what the desktop says about the screen the window opens on.
 using ScreenReader = std::function<DesktopScreen()>;
 
-// The one game mode of the program: it owns everything of one game and mirrors the board. The
-// board and the territory highlights belong to the program and are lent to it, and so is the
-// store that keeps the game on disk (none: the game is kept nowhere).
-//
-// Every change of the game is a move (record/Move.h): the input turns clicks, keys and answers
-// into moves, Play carries them out, and the game keeps them in order. Undo plays the moves but
-// the last from a new game; after every move the game is saved, and at start a game left
-// unfinished is offered again.
+// The one game mode of the program: the window's view of one game session and its input. It turns
+// clicks, keys and dialog answers into the session's commands, asks the questions the session
+// names, and draws what the session shows. The territory highlights belong to the program and are
+// lent to it, and so is the store that keeps the game on disk (none: the game is kept nowhere).
 //
 // Everything is laid out, hit-tested and drawn in the layout's pixels, those of settings.ini; the
 // window shows that picture scaled by the desktop's scale, fitted to the screen (`readScreen`,
@@ -52,10 +45,8 @@ using ScreenReader = std::function<DesktopScreen()>;
 // it, as large as it fits, centred, with a border in the strip's colour.
 class CMainGameMode : public IGameMode, public CButtonedWindow {
   public:
-    CMainGameMode(Board& board, TerritorySprites& territorySprites, IUserInterface& ui,
+    CMainGameMode(TerritorySprites& territorySprites, IUserInterface& ui,
                   GameStore* store = nullptr, ScreenReader readScreen = {});
-    // Saves the game with its play time, as it stands, for the next start.
-    ~CMainGameMode() override;
 
     void Init(sf::RenderWindow& window, const Settings& settings) override;
     void Deinit() override;
@@ -65,16 +56,13 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     GameModeId GetModeId() override { return GameMode::kMainMode; }
     bool FrameOutdated() override;
 
-    // Keeps the sky tower, camp and trading post buttons usable only below their limits.
-    void UpdateBuildingLimits();
+    // A territory clicked, and a button's command, as a click on the window gives them; other
+    // front ends (the keyboard) come in here too.
+    void OnTerritoryClick(CellIndex cell);
+    void RunButtonCommand(ButtonId id);
 
-    const GameState& State() const { return state; }
-    BuildingType SelectedTool() const { return selectedTool; }
-    CellIndex FirstTowerCell() const { return firstTowerCell; }
-    const std::vector<Move>& Moves() const { return history.Played(); }
-    // Starts a new game and plays the moves on it, as undo and resuming do; false when the rules
-    // refuse one of them, which is then left out with all that follow.
-    bool Restart(const std::vector<Move>& moves);
+    const GameSession& Session() const { return session; }
+    GameSession& Session() { return session; }
 
   private:
     // What a frame shows because of where the pointer is; moves that keep it equal change
@@ -86,52 +74,29 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
         PointerPicture picture;              // the territory's picture under it
         bool operator==(const PointerView&) const = default;
     };
-    // What the last frame showed: the game as of that many changes, and the pointer's part.
+    // What the last frame showed: the game at that revision, the view as of that many changes,
+    // and the pointer's part.
     struct ShownFrame {
+        uint64_t revision = 0;
         uint64_t changes = 0;
         PointerView pointer;
     };
 
     // Input (MainGameModeInput.cpp).
     GameModeId OnLeftClick(int32_t x, int32_t y);
-    void OnTerritoryClick(CellIndex cell);
-    void OnConstructionClick(CellIndex cell);
-    void ChangeTradingPost(CellIndex cell);
-    void EnterCoordinates(wchar_t letter);
-    void ClickTerritory(CellIndex cell);
-    void RunButtonCommand(ButtonId id);
-    void ChooseTool(ButtonId buttonId);
-    void TakeTool(BuildingType tool, ButtonId buttonId);
-    void PlaceFirstTower(CellIndex cell);
-    void CancelWaitingTower();
-    void ResetTool();
     bool InAboutArea(int32_t x, int32_t y) const;
+    // Asks the question a command of the session named, and brings the answer to the session.
+    void Ask(const Question& question);
+    // The buttons as the session allows its controls now.
+    void ShowControls();
 
-    // Phases (PhaseFlow.cpp).
-    bool ConfirmEndPhase();
-    void SetButtonsForPhase();
-    void AfterPhaseEnded();
-
-    // The game as a list of moves (GameRecord.cpp).
-    bool Play(const Move& move);
-    // Plays a move the player made, keeps it and saves the game.
-    void Commit(const Move& move);
-    void Undo();
-    void Redo();
-    void SaveGame();
-    GameRecord Record() const;
+    // The end of the game, the game left from before and a game that cannot be kept, asked at
+    // the end of a frame (GameEnd.cpp).
+    void EndOfGameTick(sf::RenderWindow& window);
+    void FinishGame(sf::RenderWindow& window);
     // At the first frame: offers the game left unfinished, or says why it cannot be offered.
     void OfferSavedGame(sf::RenderWindow& window);
     void TellIfCannotSave();
-    // A save on the saving thread failed, and the player has not been told yet.
-    bool SaveFailedUntold() const;
-    bool CanSave() const;
-
-    // Game end (GameEnd.cpp).
-    void EndOfGameTick(sf::RenderWindow& window);
-    void FinishGame(sf::RenderWindow& window);
-    // The game is over: only the Exit button stays usable.
-    void KeepOnlyExitUsable();
 
     // The layout in the window (MainGameModeView.cpp).
     void FitToWindow(sf::RenderWindow& window);
@@ -149,12 +114,11 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     void DrawRoundAndPhase(sf::RenderWindow& window);
     void SetUpUndoHint();
 
-    Board& board;
     TerritorySprites& territorySprites;
     IUserInterface& ui;
 
-    int32_t gameOverCountdown = 0;
-    uint32_t startTick = 0;
+    // Frames drawn since the game reached its end and waits for its Parchments.
+    int32_t framesAtTheEnd = 0;
     LayoutPicture boardPicture{ResourceId::kBoardPicture, ResourceId::kBoardPicture2x};
     sf::Sprite backgroundSprite;
     std::array<sf::Sprite, kBunnyCount> bunnyInfoSprites;
@@ -165,29 +129,17 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     std::array<sf::Text, kBunnyCount> scoreTexts;
     // The options and the screen layout from Init: what every click and frame measures by.
     Settings settings;
-    GameState state;
+    GameSession session;
     CSpriteAtlas atlas;
-    BuildingType selectedTool = BuildingType::None;
-    CellIndex firstTowerCell = kNoCell;
 
-    GameStore* store;
-    std::unique_ptr<BackgroundSaver> saver;
     ScreenReader readScreen;
     // How many device pixels the window shows for a layout pixel.
     float shownScale = 1.0f;
-    MoveHistory history;
-    // The final message has been shown: the game is over for good and no longer saved.
-    bool gameFinished = false;
-    // What the store held at start, offered at the first frame.
-    std::variant<std::monostate, GameRecord, UnreadableRecord> savedGame;
-    // The game must not be written: the file of an earlier game could not be moved aside.
-    bool savingOff = false;
-    bool toldCannotSave = false;
     sf::Text undoHint;
 
     // The pointer as of the last pointer event or frame, in layout pixels.
     sf::Vector2i pointer;
-    // Counts the events and steps that may have changed what a frame shows of the game.
+    // Counts the events and steps that may have changed what a frame shows, besides the game.
     uint64_t changes = 0;
     std::optional<ShownFrame> shown;  // none before the first frame of this Init
 };

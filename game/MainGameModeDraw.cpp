@@ -4,8 +4,7 @@
 #include <string>
 
 #include "board/BoardLayout.h"
-#include "board/PlacementRules.h"
-#include "game/BuildingLimits.h"
+#include "game/ControlButtons.h"
 #include "game/MainGameMode.h"
 #include "render/ButtonId.h"
 #include "render/Colours.h"
@@ -25,8 +24,11 @@ const sf::Vector2f kTagInset(6.0f, 7.0f);
 
 // Each step paints over the ones before it.
 void CMainGameMode::Draw(sf::RenderWindow& window) {
+    ShowControls();
     pointer = LayoutPoint(window, sf::Mouse::getPosition(window));
-    shown = ShownFrame{changes, ViewAt(pointer)};
+    shown = ShownFrame{session.Revision(), changes, ViewAt(pointer)};
+    const Board& board = session.GameBoard();
+    const GameState& state = session.State();
     const CellIndex hovered = CellAtPoint({pointer.x, pointer.y}, settings);
 
     DrawButtons(window, pointer.x, pointer.y);
@@ -44,7 +46,7 @@ void CMainGameMode::Draw(sf::RenderWindow& window) {
     DrawPointerPicture(window, picture);
     DrawHeaderNumbers(window);
     DrawRoundAndPhase(window);
-    if (!gameFinished) {
+    if (!session.Finished()) {
         window.draw(undoHint);
     }
     EndOfGameTick(window);
@@ -59,13 +61,13 @@ PointerPicture CMainGameMode::PointerPictureAt(CellIndex hovered) const {
     if (!IsCell(hovered)) {
         return {};
     }
-    if (state.phase == GamePhase::Exploration) {
+    if (session.State().phase == GamePhase::Exploration) {
         return {PointerPicture::Kind::Spot, hovered};
     }
-    if (state.phase != GamePhase::Construction || selectedTool == BuildingType::None) {
+    if (session.State().phase != GamePhase::Construction || session.Tool() == BuildingType::None) {
         return {};
     }
-    if (!CanPlaceBuilding(board, hovered, selectedTool, state.round, firstTowerCell)) {
+    if (!session.ToolFits(hovered)) {
         return {PointerPicture::Kind::NoSign, hovered};
     }
     return {PointerPicture::Kind::Building, hovered};
@@ -73,10 +75,11 @@ PointerPicture CMainGameMode::PointerPictureAt(CellIndex hovered) const {
 
 // The partner of a waiting tower shows the link it would make, beneath the pictures as links are.
 void CMainGameMode::DrawPreviewLink(sf::RenderWindow& window, const PointerPicture& picture) {
-    if (picture.kind == PointerPicture::Kind::Building && selectedTool == BuildingType::SkyTower &&
-        IsCell(firstTowerCell)) {
-        DrawLinkLine(window, CellCentre(firstTowerCell, settings),
-                     CellCentre(picture.cell, settings), board[firstTowerCell].owner);
+    const CellIndex tower = session.WaitingTower();
+    if (picture.kind == PointerPicture::Kind::Building &&
+        session.Tool() == BuildingType::SkyTower && IsCell(tower)) {
+        DrawLinkLine(window, CellCentre(tower, settings), CellCentre(picture.cell, settings),
+                     session.GameBoard()[tower].owner);
     }
 }
 
@@ -86,12 +89,12 @@ void CMainGameMode::DrawPointerPicture(sf::RenderWindow& window, const PointerPi
         case PointerPicture::Kind::None:
             break;
         case PointerPicture::Kind::Spot:
-            DrawOnTerritory(window, atlas.SpotSprite(state.activeBunny), picture.cell,
+            DrawOnTerritory(window, atlas.SpotSprite(session.State().activeBunny), picture.cell,
                             SpotOffset(settings), settings, PreviewTint);
             break;
         case PointerPicture::Kind::Building:
-            DrawOnTerritory(window, atlas.BuildingSprite(selectedTool), picture.cell,
-                            BuildingOffset(selectedTool, settings), settings, PreviewTint);
+            DrawOnTerritory(window, atlas.BuildingSprite(session.Tool()), picture.cell,
+                            BuildingOffset(session.Tool(), settings), settings, PreviewTint);
             break;
         case PointerPicture::Kind::NoSign:
             DrawOnTerritory(window, atlas.Sprite(AtlasSprite::NoSign), picture.cell,
@@ -103,11 +106,12 @@ void CMainGameMode::DrawPointerPicture(sf::RenderWindow& window, const PointerPi
 // A building button that takes no new tool because all its buildings are on the board looks
 // out of use, and a tag on its top right corner, above its label, says why: "6/6".
 void CMainGameMode::DrawLimitsReached(sf::RenderWindow& window) {
-    for (const BuildingLimit& limit : BuildingLimits(board)) {
-        if (!limit.Reached() || !IsButtonEnabled(limit.button) || IsButtonActive(limit.button)) {
+    for (const BuildingLimit& limit : session.Limits()) {
+        const ButtonId button = ButtonOfControl(limit.control);
+        if (!limit.Reached() || !IsButtonEnabled(button) || IsButtonActive(button)) {
             continue;
         }
-        const sf::IntRect area = ButtonArea(limit.button);
+        const sf::IntRect area = ButtonArea(button);
         sf::RectangleShape cover(sf::Vector2f(area.width, area.height));
         cover.setPosition(area.left, area.top);
         cover.setFillColor(LimitReachedCover);
@@ -136,7 +140,8 @@ void CMainGameMode::DrawLimitsReached(sf::RenderWindow& window) {
 
 bool CMainGameMode::FrameOutdated() {
     // A failed save is told at the end of a frame.
-    return gameOverCountdown > 0 || SaveFailedUntold() || !shown || shown->changes != changes ||
+    return session.AwaitsParchments() || session.SaveProblem() || !shown ||
+           shown->revision != session.Revision() || shown->changes != changes ||
            shown->pointer != ViewAt(pointer);
 }
 
@@ -144,6 +149,7 @@ CMainGameMode::PointerView CMainGameMode::ViewAt(sf::Vector2i point) const {
     PointerView view;
     view.button = ButtonAt(point.x, point.y);
     const CellIndex hovered = CellAtPoint({point.x, point.y}, settings);
+    const Board& board = session.GameBoard();
     if (settings.HighlightFiefOnHover && IsCell(hovered) && board[hovered].fiefIndex >= 0) {
         view.fiefOwner = OwnerOrCampBunny(board[hovered]);
         view.fiefIndex = board[hovered].fiefIndex;
@@ -159,14 +165,15 @@ void CMainGameMode::DrawHeaderNumbers(sf::RenderWindow& window) {
             continue;
         }
         const BunnyColor bunny = BunnyOfSlot(slot);
-        scoreTexts[slot].setString(ScoreText(state.ScoreOf(bunny)));
+        scoreTexts[slot].setString(ScoreText(session.State().ScoreOf(bunny)));
         window.draw(scoreTexts[slot]);
-        fiefTexts[slot].setString(std::to_string(state.FiefCount(bunny)));
+        fiefTexts[slot].setString(std::to_string(session.State().FiefCount(bunny)));
         window.draw(fiefTexts[slot]);
     }
 }
 
 void CMainGameMode::DrawRoundAndPhase(sf::RenderWindow& window) {
+    const GameState& state = session.State();
     roundText.setString(RoundText(state.round));
     window.draw(roundText);
     window.draw(

@@ -23,8 +23,8 @@ enum class Control : int32_t {
 inline constexpr int32_t kControlCount = 12;
 
 // The bunnies' controls, by BunnySlot (Black, Red, Yellow, Pink).
-inline constexpr std::array<Control, 4> kBunnyControls = {
-    Control::BlackBunny, Control::RedBunny, Control::YellowBunny, Control::PinkBunny};
+inline constexpr std::array<Control, 4> kBunnyControls = {Control::BlackBunny, Control::RedBunny,
+                                                          Control::YellowBunny, Control::PinkBunny};
 
 // The building tools, top to bottom.
 inline constexpr std::array<Control, 6> kBuildingControls = {

@@ -318,24 +318,24 @@ Question GameSession::PressControl(Control control) {
 Question GameSession::ChooseTool(Control control) {
     switch (control) {
         case AddCity:
-            return questions::ChooseCity{
-                CountTerritories(board,
-                                 [](const BoardCell& cell) {
-                                     return cell.building == BuildingType::CityLevel1 &&
-                                            cell.roundBuilt > 0;
-                                 }),
-                CountBuilding(board, BuildingType::CityLevel2),
-                CountBuilding(board, BuildingType::CityLevel3)};
+            return questions::ChooseCity{CountTerritories(board,
+                                                          [](const BoardCell& cell) {
+                                                              return cell.building ==
+                                                                         BuildingType::CityLevel1 &&
+                                                                     cell.roundBuilt > 0;
+                                                          }),
+                                         CountBuilding(board, BuildingType::CityLevel2),
+                                         CountBuilding(board, BuildingType::CityLevel3)};
         case AddFarm:
-            return questions::ChooseFarm{
-                CountBuilding(board, BuildingType::WoodFarm),
-                CountBuilding(board, BuildingType::FishFarm),
-                CountBuilding(board, BuildingType::CarrotFarm),
-                CountBuilding(board, BuildingType::PearlFarm),
-                CountBuilding(board, BuildingType::MushroomFarm),
-                CountBuilding(board, BuildingType::SpiceFarm),
-                CountTerritories(board,
-                                 [](const BoardCell& cell) { return IsQuarry(cell.building); })};
+            return questions::ChooseFarm{CountBuilding(board, BuildingType::WoodFarm),
+                                         CountBuilding(board, BuildingType::FishFarm),
+                                         CountBuilding(board, BuildingType::CarrotFarm),
+                                         CountBuilding(board, BuildingType::PearlFarm),
+                                         CountBuilding(board, BuildingType::MushroomFarm),
+                                         CountBuilding(board, BuildingType::SpiceFarm),
+                                         CountTerritories(board, [](const BoardCell& cell) {
+                                             return IsQuarry(cell.building);
+                                         })};
         case AddTradingPost:
             return questions::ChooseTradingPost{};
         case AddCamp:
@@ -484,9 +484,8 @@ ControlState GameSession::StateOf(Control control) const {
     // While a tool is in hand, its own control is the only building tool left to use: it puts the
     // tool down, also when its buildings are all on the board.
     const bool ownTool = ControlOfTool(tool) == control;
-    ControlState building{state.phase == GamePhase::Construction &&
-                              (tool == BuildingType::None || ownTool),
-                          true};
+    ControlState building{
+        state.phase == GamePhase::Construction && (tool == BuildingType::None || ownTool), true};
     for (const BuildingLimit& limit : Limits()) {
         if (limit.control == control) {
             building.active = !limit.Reached() || ownTool;

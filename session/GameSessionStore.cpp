@@ -113,8 +113,7 @@ std::optional<questions::Notice> GameSession::SaveProblem() const {
         (CanSave() && store->CanKeepGames() && !saver->Failed())) {
         return std::nullopt;
     }
-    return questions::Notice{
-        FillText(LoadText(TextId::kCannotSave), {PathText(store->Folder())})};
+    return questions::Notice{FillText(LoadText(TextId::kCannotSave), {PathText(store->Folder())})};
 }
 
 void GameSession::SaveProblemTold() {

@@ -6,8 +6,8 @@
 #include <variant>
 #include <vector>
 
-#include "board/Bunny.h"
 #include "board/BoardTypes.h"
+#include "board/Bunny.h"
 
 // What a game session needs to know from the players before a command can act. A command that
 // needs an answer changes nothing and names its question; the front end asks it in its own way
@@ -108,6 +108,5 @@ struct Notice {
 using Question =
     std::variant<std::monostate, questions::RemoveCamps, questions::ChangeTradingPost,
                  questions::EndPhase, questions::ChooseCity, questions::ChooseFarm,
-                 questions::ChooseTradingPost, questions::ChooseCamp,
-                 questions::EnterCoordinates, questions::HoldParchments, questions::ResumeGame,
-                 questions::Notice>;
+                 questions::ChooseTradingPost, questions::ChooseCamp, questions::EnterCoordinates,
+                 questions::HoldParchments, questions::ResumeGame, questions::Notice>;
