@@ -16,11 +16,10 @@ namespace {
 // The title bar and the task switcher show the program's icon, at each of the sizes it is drawn
 // in, pixel for pixel, on the window the game mode makes when it starts.
 TEST(GameWindow, CarriesTheProgramIconAtEverySize) {
-    Board board;
     TerritorySprites territorySprites;
     ScriptedUserInterface ui;
     sf::RenderWindow window;
-    CMainGameMode mode(board, territorySprites, ui);
+    CMainGameMode mode(territorySprites, ui);
     StartMode(mode, window, Settings());
     const std::vector<unsigned long> icon = WindowIconProperty(window.getSystemHandle());
     const std::vector<ResourceBytes> pictures =

@@ -5,7 +5,6 @@
 #include <ostream>
 #include <utility>
 
-#include "board/Board.h"
 #include "board/BoardLayout.h"
 #include "common/Settings.h"
 #include "game/MainGameMode.h"
@@ -24,7 +23,9 @@ class GameTable {
   public:
     explicit GameTable(const Settings& settings = Settings(), GameStore* store = nullptr,
                        ScreenReader readScreen = {})
-        : settings(settings), mode(board, territorySprites, ui, store, std::move(readScreen)) {
+        : settings(settings),
+          mode(territorySprites, ui, store, std::move(readScreen)),
+          board(mode.Session().ArrangeBoard()) {
         mode.Init(window, settings);
     }
 
@@ -121,12 +122,14 @@ class GameTable {
         }
     }
 
-    const GameState& State() const { return mode.State(); }
+    const GameState& State() const { return mode.Session().State(); }
+    const GameSession& Session() const { return mode.Session(); }
 
     Settings settings;
-    Board board;
     TerritorySprites territorySprites;
     ScriptedUserInterface ui;
     sf::RenderWindow window;
     CMainGameMode mode;
+    // The game's board, read by the tests and arranged by hand where a test draws a position.
+    Board& board;
 };

@@ -123,12 +123,12 @@ class HostileLayout : public ::testing::Test {
     // and a sky-tower link, draws it under the pointer at every target, and clicks and types
     // there.
     static void Play(const Settings& settings) {
-        Board board;
         TerritorySprites territorySprites;
         DecliningUserInterface ui;
         sf::RenderWindow window;
-        auto mode = std::make_unique<CMainGameMode>(board, territorySprites, ui);
+        auto mode = std::make_unique<CMainGameMode>(territorySprites, ui);
         mode->Init(window, settings);
+        Board& board = mode->Session().ArrangeBoard();
         ASSERT_TRUE(window.isOpen());
         ASSERT_EQ(window.getSize(), sf::Vector2u(settings.WindowWidth, settings.WindowHeight));
 

@@ -131,8 +131,8 @@ TEST_F(ConstructionTable, EscapeRemovesTheWaitingTowerAndDropsTheTool) {
     EXPECT_EQ(table.board[Cell(L"A1")].building, BuildingType::SkyTower);
     table.Press(sf::Keyboard::Escape);
     EXPECT_EQ(table.board[Cell(L"A1")].building, BuildingType::None);
-    EXPECT_EQ(table.mode.SelectedTool(), BuildingType::None);
-    EXPECT_EQ(table.mode.FirstTowerCell(), kNoCell);
+    EXPECT_EQ(table.Session().Tool(), BuildingType::None);
+    EXPECT_EQ(table.Session().WaitingTower(), kNoCell);
     EXPECT_TRUE(table.mode.IsButtonEnabled(BtnAddCity));
 }
 
@@ -141,7 +141,7 @@ TEST_F(ConstructionTable, TheSkyTowerButtonAlsoCancelsTheWaitingTower) {
     table.ClickCell(Cell(L"A1"));
     table.ClickButton(BtnAddSkyTower);
     EXPECT_EQ(table.board[Cell(L"A1")].building, BuildingType::None);
-    EXPECT_EQ(table.mode.SelectedTool(), BuildingType::None);
+    EXPECT_EQ(table.Session().Tool(), BuildingType::None);
 }
 
 TEST_F(ConstructionTable, RefusedTerritoryKeepsTheToolInHand) {
@@ -149,15 +149,15 @@ TEST_F(ConstructionTable, RefusedTerritoryKeepsTheToolInHand) {
     table.ClickCell(Cell(L"A1"));
     table.ClickCell(Cell(L"A1"));  // the same Fief as the first tower
     table.ClickCell(Cell(L"A2"));  // nobody's
-    EXPECT_EQ(table.mode.SelectedTool(), BuildingType::SkyTower);
-    EXPECT_EQ(table.mode.FirstTowerCell(), Cell(L"A1"));
+    EXPECT_EQ(table.Session().Tool(), BuildingType::SkyTower);
+    EXPECT_EQ(table.Session().WaitingTower(), Cell(L"A1"));
     EXPECT_EQ(table.board[Cell(L"A2")].building, BuildingType::None);
 }
 
 TEST_F(ConstructionTable, CancelledDialogTakesNoTool) {
     table.ui.OnDialog([](ScriptedDialog& dialog) { dialog.Click(kIdCancel); });
     table.ClickButton(BtnAddCity);
-    EXPECT_EQ(table.mode.SelectedTool(), BuildingType::None);
+    EXPECT_EQ(table.Session().Tool(), BuildingType::None);
     for (ButtonId id : kBuildingButtons) {
         EXPECT_TRUE(table.mode.IsButtonEnabled(id)) << id;
     }
@@ -171,7 +171,7 @@ TEST_F(ConstructionTable, AnsweringNoKeepsPhaseAndTool) {
               L"Are you sure you want to end the current phase? This will end the current round.");
     EXPECT_EQ(table.State().phase, GamePhase::Construction);
     EXPECT_EQ(table.State().round, 1);
-    EXPECT_EQ(table.mode.SelectedTool(), BuildingType::RemoveTool);
+    EXPECT_EQ(table.Session().Tool(), BuildingType::RemoveTool);
 }
 
 TEST_F(ConstructionTable, EndingThePhaseLeavesAWaitingTowerAlone) {
@@ -181,8 +181,8 @@ TEST_F(ConstructionTable, EndingThePhaseLeavesAWaitingTowerAlone) {
     EXPECT_EQ(table.State().round, 2);
     EXPECT_EQ(table.board[Cell(L"A1")].building, BuildingType::SkyTower);
     EXPECT_EQ(table.board[Cell(L"A1")].linkedCell, kNoCell);
-    EXPECT_EQ(table.mode.SelectedTool(), BuildingType::None);
-    EXPECT_EQ(table.mode.FirstTowerCell(), kNoCell);
+    EXPECT_EQ(table.Session().Tool(), BuildingType::None);
+    EXPECT_EQ(table.Session().WaitingTower(), kNoCell);
 }
 
 // A limited building: what the board already holds, and the territories the last ones go on.
@@ -221,7 +221,7 @@ TEST_P(BuildingLimit, ButtonStopsReactingAtTheLimitUntilOneIsRemoved) {
     sf::Vector2i centre = table.ButtonCentre(limit.button);
     EXPECT_EQ(table.mode.ButtonAt(centre.x, centre.y), std::nullopt);
     table.ClickButton(limit.button);  // opens no dialog
-    EXPECT_EQ(table.mode.SelectedTool(), BuildingType::None);
+    EXPECT_EQ(table.Session().Tool(), BuildingType::None);
 
     table.ClickButton(BtnRemoveAll);
     table.ClickCell(limit.builtOn.front());
@@ -256,7 +256,7 @@ TEST_F(ConstructionTable, TheToolsOwnButtonDropsItAtTheLimit) {
     table.ClickCell(Cell(L"A1"));
     ASSERT_EQ(table.board[Cell(L"A1")].building, BuildingType::SkyTower);
     table.ClickButton(BtnAddSkyTower);
-    EXPECT_EQ(table.mode.SelectedTool(), BuildingType::None);
+    EXPECT_EQ(table.Session().Tool(), BuildingType::None);
     EXPECT_EQ(table.board[Cell(L"A1")].building, BuildingType::None);
     EXPECT_TRUE(table.mode.IsButtonActive(BtnAddSkyTower));
 
@@ -265,7 +265,7 @@ TEST_F(ConstructionTable, TheToolsOwnButtonDropsItAtTheLimit) {
     table.ClickCell(Cell(L"A1"));
     table.ClickCell(Cell(L"A3"));
     EXPECT_EQ(table.board[Cell(L"A3")].linkedCell, Cell(L"A1"));
-    EXPECT_EQ(table.mode.SelectedTool(), BuildingType::None);
+    EXPECT_EQ(table.Session().Tool(), BuildingType::None);
     EXPECT_FALSE(table.mode.IsButtonActive(BtnAddSkyTower));
 }
 

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "common/Translation.h"
+#include "game/ControlButtons.h"
 #include "game/GameTable.h"
 #include "monkey/RandomUserInterface.h"
 #include "record/MoveRules.h"
@@ -25,20 +26,23 @@ constexpr std::array<ButtonId, 12> kAllButtons = {
     BtnBlackBunny, BtnRedBunny, BtnYellowBunny, BtnPinkBunny, BtnEndPhase,  BtnAddCity,
     BtnAddFarm,    BtnAddPost,  BtnAddSkyTower, BtnAddCamp,   BtnRemoveAll, BtnExit};
 
-// What two games must share to be the same game: the board, the game state and every button.
-std::string Difference(const Board& board, const CMainGameMode& mode, const Board& otherBoard,
-                       const CMainGameMode& other) {
+// What two games must share to be the same game: the board, the game state and every control,
+// as the window's buttons show them in the game played and as the session tells them in the game
+// replayed.
+std::string Difference(const CMainGameMode& mode, const GameSession& other) {
+    const GameSession& session = mode.Session();
     for (CellIndex cell = 0; cell < kCellCount; ++cell) {
-        if (!(board[cell] == otherBoard[cell])) {
+        if (!(session.GameBoard()[cell] == other.GameBoard()[cell])) {
             return "territory " + std::to_string(cell);
         }
     }
-    if (!(mode.State() == other.State())) {
+    if (!(session.State() == other.State())) {
         return "game state";
     }
     for (ButtonId id : kAllButtons) {
-        if (mode.IsButtonEnabled(id) != other.IsButtonEnabled(id) ||
-            mode.IsButtonActive(id) != other.IsButtonActive(id)) {
+        const ControlState control = other.StateOf(*ControlOfButton(id));
+        if (mode.IsButtonEnabled(id) != control.usable ||
+            mode.IsButtonActive(id) != control.active) {
             return "button " + std::to_string(static_cast<int32_t>(id));
         }
     }
@@ -48,7 +52,7 @@ std::string Difference(const Board& board, const CMainGameMode& mode, const Boar
 // A game played by a random player, as the monkey does: clicks on the board and the buttons,
 // letters, Escape, and now and then undo and redo; questions and dialogs answered at random.
 struct RandomTable {
-    explicit RandomTable(IUserInterface& ui) : mode(board, territorySprites, ui) {
+    explicit RandomTable(IUserInterface& ui) : mode(territorySprites, ui) {
         mode.Init(window, settings);
     }
 
@@ -58,7 +62,6 @@ struct RandomTable {
     }
 
     Settings settings;
-    Board board;
     TerritorySprites territorySprites;
     sf::RenderWindow window;
     CMainGameMode mode;
@@ -109,25 +112,19 @@ sf::Event RandomEvent(std::mt19937& random, const Settings& s) {
 TEST(GameRecord, ReplayingTheMovesGivesTheGameAfterEveryMove) {
     std::mt19937 random(4242);
     RandomUserInterface randomUser(random);
-    ScriptedUserInterface noQuestions;
     int comparisons = 0;
     int undos = 0;
     for (int game = 0; game < 3; ++game) {
         auto live = std::make_unique<RandomTable>(randomUser);
-        Board replayBoard;
-        TerritorySprites replaySprites;
-        sf::RenderWindow replayWindow;
-        CMainGameMode replay(replayBoard, replaySprites, noQuestions);
-        replay.Init(replayWindow, Settings());
 
         std::vector<Move> before;
         for (int event = 0; event < 6000; ++event) {
             const sf::Event next = RandomEvent(random, live->settings);
             live->mode.HandleEvent(next, live->window);
-            if (live->mode.State().phase == GamePhase::GameOver) {
+            if (live->mode.Session().State().phase == GamePhase::GameOver) {
                 live->Frame();
             }
-            const std::vector<Move>& moves = live->mode.Moves();
+            const std::vector<Move>& moves = live->mode.Session().Moves();
             if (EndsTheGame(before)) {
                 break;  // the game is over for good: nothing more is kept
             }
@@ -136,11 +133,12 @@ TEST(GameRecord, ReplayingTheMovesGivesTheGameAfterEveryMove) {
                 continue;
             }
             before = moves;
-            if (live->mode.SelectedTool() != BuildingType::None) {
+            if (live->mode.Session().Tool() != BuildingType::None) {
                 continue;
             }
-            ASSERT_TRUE(replay.Restart(moves)) << "game " << game << ", event " << event;
-            ASSERT_EQ(Difference(live->board, live->mode, replayBoard, replay), "")
+            const auto replay = GameSession::Viewing({.moves = moves}, moves.size());
+            ASSERT_EQ(replay->Moves().size(), moves.size()) << "game " << game << ", event " << event;
+            ASSERT_EQ(Difference(live->mode, *replay), "")
                 << "game " << game << ", event " << event << ", " << moves.size() << " moves";
             ++comparisons;
         }
@@ -211,7 +209,7 @@ TEST_F(SavedGame, UndoTakesBackAnEndedRoundAndRedoMakesItAgain) {
     PlayIntoRoundTwo(table);
     table.ClickCell(2);
     ASSERT_EQ(table.State().round, 2);
-    ASSERT_EQ(table.mode.Moves().size(), 8u);
+    ASSERT_EQ(table.Session().Moves().size(), 8u);
     ASSERT_FALSE(table.mode.IsButtonEnabled(BtnYellowBunny));
 
     table.Press(sf::Keyboard::Z, true);  // A3 given back
@@ -221,7 +219,7 @@ TEST_F(SavedGame, UndoTakesBackAnEndedRoundAndRedoMakesItAgain) {
     EXPECT_EQ(table.State().phase, GamePhase::Construction);
     EXPECT_TRUE(table.mode.IsButtonEnabled(BtnYellowBunny));
     EXPECT_TRUE(table.mode.IsButtonEnabled(BtnAddCity));
-    EXPECT_EQ(table.mode.Moves().size(), 6u);
+    EXPECT_EQ(table.Session().Moves().size(), 6u);
 
     table.Press(sf::Keyboard::Z, true, true);  // Ctrl+Shift+Z makes it again
     EXPECT_EQ(table.State().round, 2);
@@ -229,7 +227,7 @@ TEST_F(SavedGame, UndoTakesBackAnEndedRoundAndRedoMakesItAgain) {
     table.Press(sf::Keyboard::Y, true);
     EXPECT_EQ(table.board[2].owner, Bunny::Black);
     table.Press(sf::Keyboard::Y, true);  // nothing more to make again
-    EXPECT_EQ(table.mode.Moves().size(), 8u);
+    EXPECT_EQ(table.Session().Moves().size(), 8u);
 
     // A new move after an undo drops what was taken back.
     table.Press(sf::Keyboard::Z, true);
@@ -242,7 +240,7 @@ TEST_F(SavedGame, UndoTakesBackAnEndedRoundAndRedoMakesItAgain) {
     for (int i = 0; i < 20; ++i) {
         table.Press(sf::Keyboard::Z, true);
     }
-    EXPECT_TRUE(table.mode.Moves().empty());
+    EXPECT_TRUE(table.Session().Moves().empty());
     Board fresh;
     GameState freshState;
     StartNewGame(fresh, freshState);
@@ -262,21 +260,21 @@ TEST_F(SavedGame, UndoWhileAFirstSkyTowerWaitsTakesBackOnlyThatTower) {
     GameStore store(folder);
     GameTable table(Settings(), &store);
     PlayIntoBuildingWithTwoFiefs(table);
-    const std::vector<Move> played = table.mode.Moves();
+    const std::vector<Move> played = table.Session().Moves();
     table.ClickButton(BtnAddSkyTower);
     table.ClickCell(0);
     ASSERT_EQ(table.board[0].building, BuildingType::SkyTower);
     ASSERT_EQ(SavedOnceItHolds(played, 0).waitingSkyTower, 0);
     table.Press(sf::Keyboard::Z, true);
     EXPECT_EQ(table.board[0].building, BuildingType::None);
-    EXPECT_EQ(table.mode.SelectedTool(), BuildingType::SkyTower);
+    EXPECT_EQ(table.Session().Tool(), BuildingType::SkyTower);
     EXPECT_EQ(table.State().phase, GamePhase::Construction);
-    EXPECT_EQ(table.mode.Moves(), played);
+    EXPECT_EQ(table.Session().Moves(), played);
     EXPECT_EQ(SavedOnceItHolds(played, kNoCell).waitingSkyTower, kNoCell);
     table.ClickCell(0);
     table.ClickCell(2);
     EXPECT_EQ(table.board[0].linkedCell, 2);
-    EXPECT_EQ(table.mode.Moves().back(), Move(moves::SkyTowerPair{0, 2}));
+    EXPECT_EQ(table.Session().Moves().back(), Move(moves::SkyTowerPair{0, 2}));
 }
 
 // A first sky tower waiting for its partner is saved as soon as it stands, so that a crash or
@@ -288,7 +286,7 @@ TEST_F(SavedGame, AWaitingSkyTowerComesBackWithTheToolInHand) {
         GameStore store(folder);
         GameTable table(Settings(), &store);
         PlayIntoBuildingWithTwoFiefs(table);
-        played = table.mode.Moves();
+        played = table.Session().Moves();
         table.ClickButton(BtnAddSkyTower);
         table.ClickCell(0);
         // Saved at once, not only when the program closes.
@@ -302,18 +300,18 @@ TEST_F(SavedGame, AWaitingSkyTowerComesBackWithTheToolInHand) {
     table.ui.Answer(MessageAnswer::Yes);
     table.Frame();
     ASSERT_EQ(table.ui.Messages().size(), 1u);
-    EXPECT_EQ(table.mode.Moves(), played);
+    EXPECT_EQ(table.Session().Moves(), played);
     EXPECT_EQ(table.board[0].building, BuildingType::SkyTower);
-    EXPECT_EQ(table.mode.FirstTowerCell(), 0);
-    EXPECT_EQ(table.mode.SelectedTool(), BuildingType::SkyTower);
+    EXPECT_EQ(table.Session().WaitingTower(), 0);
+    EXPECT_EQ(table.Session().Tool(), BuildingType::SkyTower);
     for (ButtonId id : kBuildingButtons) {
         EXPECT_EQ(table.mode.IsButtonEnabled(id), id == BtnAddSkyTower) << id;
     }
     table.ClickCell(2);
     EXPECT_EQ(table.board[0].linkedCell, 2);
     EXPECT_EQ(table.board[2].linkedCell, 0);
-    EXPECT_EQ(table.mode.Moves().back(), Move(moves::SkyTowerPair{0, 2}));
-    EXPECT_EQ(table.mode.SelectedTool(), BuildingType::None);
+    EXPECT_EQ(table.Session().Moves().back(), Move(moves::SkyTowerPair{0, 2}));
+    EXPECT_EQ(table.Session().Tool(), BuildingType::None);
     EXPECT_TRUE(table.mode.IsButtonEnabled(BtnAddCity));
 }
 
@@ -335,14 +333,14 @@ TEST_P(WaitingSkyTower, EndsInTheSavedGameAsInTheGame) {
     GameStore store(folder);
     GameTable table(Settings(), &store);
     PlayIntoBuildingWithTwoFiefs(table);
-    std::vector<Move> expected = table.mode.Moves();
+    std::vector<Move> expected = table.Session().Moves();
     table.ClickButton(BtnAddSkyTower);
     table.ClickCell(0);
     ASSERT_EQ(SavedOnceItHolds(expected, 0).waitingSkyTower, 0);
     GetParam().act(table);
     expected.insert(expected.end(), GetParam().movesAfter.begin(), GetParam().movesAfter.end());
-    EXPECT_EQ(table.mode.Moves(), expected);
-    EXPECT_EQ(table.mode.FirstTowerCell(), kNoCell);
+    EXPECT_EQ(table.Session().Moves(), expected);
+    EXPECT_EQ(table.Session().WaitingTower(), kNoCell);
     const GameRecord saved = SavedOnceItHolds(expected, kNoCell);
     EXPECT_EQ(saved.moves, expected);
     EXPECT_EQ(saved.waitingSkyTower, kNoCell);
@@ -368,7 +366,7 @@ TEST_F(SavedGame, EveryMoveIsSavedAndTheGameIsOfferedAtTheNextStart) {
         table.Frame();  // nothing saved yet, nothing offered
         EXPECT_TRUE(table.ui.Messages().empty());
         PlayIntoRoundTwo(table);
-        played = table.mode.Moves();
+        played = table.Session().Moves();
         usleep(1100 * 1000);  // a second of play
     }
     const GameRecord saved = SavedRecord();
@@ -383,12 +381,12 @@ TEST_F(SavedGame, EveryMoveIsSavedAndTheGameIsOfferedAtTheNextStart) {
     ASSERT_EQ(table.ui.Messages().size(), 1u);
     EXPECT_NE(table.ui.Messages()[0].text.find(L"resume"), std::wstring::npos);
     EXPECT_NE(table.ui.Messages()[0].text.find(L"round 2 after 7 moves"), std::wstring::npos);
-    EXPECT_EQ(table.mode.Moves(), played);
+    EXPECT_EQ(table.Session().Moves(), played);
     EXPECT_EQ(table.State().round, 2);
     EXPECT_FALSE(table.mode.IsButtonEnabled(BtnYellowBunny));
     EXPECT_EQ(table.board[50].owner, Bunny::None);
     table.ClickCell(50);
-    EXPECT_EQ(table.mode.Moves().size(), played.size() + 1);
+    EXPECT_EQ(table.Session().Moves().size(), played.size() + 1);
 }
 
 // The question in another language: the form of "moves" follows their number, and a folder with
@@ -431,7 +429,7 @@ TEST_F(SavedGame, ANewGameInsteadPutsTheOldOneAside) {
     GameTable table(Settings(), &store);
     table.ui.Answer(MessageAnswer::No);
     table.Frame();
-    EXPECT_TRUE(table.mode.Moves().empty());
+    EXPECT_TRUE(table.Session().Moves().empty());
     EXPECT_EQ(table.State().round, 1);
     std::vector<fs::path> aside;
     for (const auto& entry : fs::directory_iterator(folder / "aside")) {
@@ -474,11 +472,11 @@ TEST_P(UnreadableGame, IsMovedAsideWithAMessageAndANewGameStarts) {
     }
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(Contents(aside[0]), GetParam().text);
-    EXPECT_TRUE(table.mode.Moves().empty());
+    EXPECT_TRUE(table.Session().Moves().empty());
     table.ClickCell(0);
     table.Frame();
     EXPECT_EQ(table.ui.Messages().size(), 1u);
-    EXPECT_EQ(table.mode.Moves().size(), 1u);
+    EXPECT_EQ(table.Session().Moves().size(), 1u);
 }
 
 std::string RecordOf(std::vector<Move> moves) {

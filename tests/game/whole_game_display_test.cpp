@@ -95,12 +95,12 @@ TEST(WholeGame, FourRoundsFromTheFirstClickToTheWinner) {
         dialog.Click(kIdOk);
     });
     table.ClickButton(BtnAddCity);
-    EXPECT_EQ(table.mode.SelectedTool(), BuildingType::CityLevel2);
+    EXPECT_EQ(table.Session().Tool(), BuildingType::CityLevel2);
     EXPECT_TRUE(table.mode.IsButtonEnabled(BtnAddCity));
     EXPECT_FALSE(table.mode.IsButtonEnabled(BtnAddFarm));
     table.ClickCell(Cell(L"A5"));
     EXPECT_EQ(table.board[Cell(L"A5")].building, BuildingType::CityLevel2);
-    EXPECT_EQ(table.mode.SelectedTool(), BuildingType::None);
+    EXPECT_EQ(table.Session().Tool(), BuildingType::None);
     ExpectBuildingButtons(table, true);
     table.ui.OnDialog([](ScriptedDialog& dialog) { dialog.Click(kIdOk); });
     table.ClickButton(BtnAddFarm);
@@ -136,10 +136,10 @@ TEST(WholeGame, FourRoundsFromTheFirstClickToTheWinner) {
     // Round 2, Construction: a sky tower pair joins Red's Fiefs; a Yellow camp; a trading post.
     table.ClickButton(BtnAddSkyTower);
     table.ClickCell(Cell(L"A6"));
-    EXPECT_EQ(table.mode.FirstTowerCell(), Cell(L"A6"));
+    EXPECT_EQ(table.Session().WaitingTower(), Cell(L"A6"));
     table.ClickCell(Cell(L"D1"));
     EXPECT_EQ(table.board[Cell(L"A6")].linkedCell, Cell(L"D1"));
-    EXPECT_EQ(table.mode.SelectedTool(), BuildingType::None);
+    EXPECT_EQ(table.Session().Tool(), BuildingType::None);
     EXPECT_EQ(state.FiefCount(Bunny::Red), 1);
     table.ui.OnDialog([](ScriptedDialog& dialog) {
         EXPECT_FALSE(dialog.IsEnabled(kPinkChoice));
@@ -171,9 +171,9 @@ TEST(WholeGame, FourRoundsFromTheFirstClickToTheWinner) {
     table.ClickButton(BtnRemoveAll);
     table.ClickCell(Cell(L"E9"));
     EXPECT_EQ(table.board[Cell(L"E9")].building, BuildingType::CampYellow);
-    EXPECT_EQ(table.mode.SelectedTool(), BuildingType::RemoveTool);
+    EXPECT_EQ(table.Session().Tool(), BuildingType::RemoveTool);
     table.ClickButton(BtnRemoveAll);
-    EXPECT_EQ(table.mode.SelectedTool(), BuildingType::None);
+    EXPECT_EQ(table.Session().Tool(), BuildingType::None);
     table.EndPhase();
     EXPECT_EQ(Scores(state), (std::array<int32_t, 4>{6, 11, 5, 0}));
 

@@ -30,7 +30,7 @@ class GameInvariants {
     }
 
     std::string Check(const Board& board, const CMainGameMode& mode) {
-        const GameState& state = mode.State();
+        const GameState& state = mode.Session().State();
         std::string broken = CheckCells(board, state);
         if (broken.empty()) {
             broken = CheckFiefs(board, state);
@@ -194,7 +194,7 @@ class GameInvariants {
     }
 
     std::string CheckFlow(const Board& board, const CMainGameMode& mode) {
-        const GameState& state = mode.State();
+        const GameState& state = mode.Session().State();
         if (state.round < previous.round || state.round < 1 || state.round > kLastRound + 1 ||
             (state.round > kLastRound) != (state.phase == GamePhase::GameOver)) {
             return "round and phase out of step";
@@ -218,8 +218,8 @@ class GameInvariants {
             ++roundsScored;
             pointsScored += std::accumulate(earned.begin(), earned.end(), int64_t{0});
         }
-        const BuildingType tool = mode.SelectedTool();
-        const CellIndex tower = mode.FirstTowerCell();
+        const BuildingType tool = mode.Session().Tool();
+        const CellIndex tower = mode.Session().WaitingTower();
         if (tower != kNoCell && (tool != BuildingType::SkyTower || !IsCell(tower) ||
                                  board[tower].building != BuildingType::SkyTower)) {
             return "a waiting sky tower that is not on the board or not in hand";

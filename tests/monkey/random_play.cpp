@@ -46,7 +46,7 @@ int EnvironmentNumber(const char* name, int fallback) {
 // One game in its own window, on its own board.
 struct Table {
     Table(IUserInterface& ui, const Settings& layout)
-        : settings(layout), mode(board, territorySprites, ui) {
+        : settings(layout), mode(territorySprites, ui), board(mode.Session().GameBoard()) {
         mode.Init(window, settings);
     }
 
@@ -57,10 +57,10 @@ struct Table {
     }
 
     Settings settings;
-    Board board;
     TerritorySprites territorySprites;
     sf::RenderWindow window;
     CMainGameMode mode;
+    const Board& board;
 };
 
 // Random events, most of them where the game reacts: on the buttons, the board and the letters
@@ -199,7 +199,7 @@ TEST_P(Monkey, RandomEventsKeepTheGameWholeAndScoreEveryRoundRight) {
     int64_t pointsScored = 0;
     while (event < events) {
         auto table = std::make_unique<Table>(ui, layout);
-        GameInvariants invariants(table->board, table->mode.State());
+        GameInvariants invariants(table->board, table->mode.Session().State());
         EventSource source(random, table->settings);
         ++games;
         int eventsInGame = 0;
@@ -223,7 +223,7 @@ TEST_P(Monkey, RandomEventsKeepTheGameWholeAndScoreEveryRoundRight) {
                 ASSERT_EQ(invariants.Check(table->board, table->mode), "")
                     << "seed " << seed << ", frame after event " << event;
             }
-            if (table->mode.State().phase == GamePhase::GameOver) {
+            if (table->mode.Session().State().phase == GamePhase::GameOver) {
                 finished += eventsAfterTheEnd == 0;
                 ++eventsAfterTheEnd;
             }

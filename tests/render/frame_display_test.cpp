@@ -253,7 +253,6 @@ TEST(ButtonPictures, AButtonAtItsLimitLooksOutOfUseAndSaysWhy) {
                }) == sf::IntRect();
     };
     table.board[Cell(L"J1")].building = BuildingType::None;
-    table.mode.UpdateBuildingLimits();
     EXPECT_TRUE(asPainted(DrawFrame(table, kAway)));
     table.ClickButton(BtnAddSkyTower);
     table.ClickCell(Cell(L"A5"));
