@@ -111,14 +111,12 @@ std::vector<Step> WholeGame(TestClock& clock) {
         {"Black takes B3", Click(L"B3"), None(), Owner(L"B3", Bunny::Black)},
         {"and B4", Click(L"B4"), None(), Owner(L"B4", Bunny::Black)},
         {"a letter typed", [](GameSession& s) { return s.TypeLetter(L'e'); },
-         questions::EnterCoordinates{L"e", SlotOfBunny(Bunny::Black), 1, {2, 1, 0, 0}},
-         Nothing()},
+         questions::EnterCoordinates{L"e", SlotOfBunny(Bunny::Black), 1, {1, 1, 0, 0}}, Nothing()},
         {"Yellow's territories typed",
          [](GameSession& s) {
              return s.TakeTerritories(Bunny::Yellow, {Cell(L"E6"), Cell(L"E7"), Cell(L"E8")});
          },
-         None(),
-         [](const GameSession& s) { EXPECT_EQ(s.State().FiefCount(Bunny::Yellow), 1); }},
+         None(), [](const GameSession& s) { EXPECT_EQ(s.State().FiefCount(Bunny::Yellow), 1); }},
     };
     auto add = [&steps](std::vector<Step> more) {
         steps.insert(steps.end(), more.begin(), more.end());
@@ -132,8 +130,7 @@ std::vector<Step> WholeGame(TestClock& clock) {
     add({
         {"Add city", Press(Control::AddCity), questions::ChooseCity{0, 0, 0},
          ToolInHand(BuildingType::None)},
-        {"level 2 chosen", Do([](GameSession& s) { s.TakeTool(BuildingType::CityLevel2); }),
-         None(),
+        {"level 2 chosen", Do([](GameSession& s) { s.TakeTool(BuildingType::CityLevel2); }), None(),
          [](const GameSession& s) {
              EXPECT_EQ(s.Tool(), BuildingType::CityLevel2);
              EXPECT_TRUE(s.StateOf(Control::AddCity).usable);
@@ -164,9 +161,8 @@ std::vector<Step> WholeGame(TestClock& clock) {
         {"keeps A5 of an earlier round", Click(L"A5"), None(), Owner(L"A5", Bunny::Red)},
         {"cannot take Black's B3", Click(L"B3"), None(), Owner(L"B3", Bunny::Black)},
     });
-    add(EndPhase(kEndPhase, [](const GameSession& s) {
-        EXPECT_EQ(s.State().FiefCount(Bunny::Red), 2);
-    }));
+    add(EndPhase(kEndPhase,
+                 [](const GameSession& s) { EXPECT_EQ(s.State().FiefCount(Bunny::Red), 2); }));
     add({
         {"Add sky twr", Press(Control::AddSkyTower), None(), ToolInHand(BuildingType::SkyTower)},
         {"first tower on A6", Click(L"A6"), None(),
@@ -177,19 +173,17 @@ std::vector<Step> WholeGame(TestClock& clock) {
              EXPECT_EQ(s.Tool(), BuildingType::None);
              EXPECT_EQ(s.State().FiefCount(Bunny::Red), 1);
          }},
-        {"Add camp", Press(Control::AddCamp), questions::ChooseCamp{2, {1, 1, 1, 0}},
+        {"Add camp", Press(Control::AddCamp), questions::ChooseCamp{2, {1, 1, 1, 0}}, Nothing()},
+        {"Yellow's camp", Do([](GameSession& s) { s.TakeTool(BuildingType::CampYellow); }), None(),
          Nothing()},
-        {"Yellow's camp", Do([](GameSession& s) { s.TakeTool(BuildingType::CampYellow); }),
-         None(), Nothing()},
         {"placed on E9", Click(L"E9"), None(),
          [](const GameSession& s) {
              EXPECT_EQ(s.GameBoard()[Cell(L"E9")].building, BuildingType::CampYellow);
              EXPECT_EQ(s.State().CampsOf(Bunny::Yellow), 1);
          }},
-        {"Add tr.post", Press(Control::AddTradingPost), questions::ChooseTradingPost{},
+        {"Add tr.post", Press(Control::AddTradingPost), questions::ChooseTradingPost{}, Nothing()},
+        {"Wood post", Do([](GameSession& s) { s.TakeTool(BuildingType::TradingPostWood); }), None(),
          Nothing()},
-        {"Wood post", Do([](GameSession& s) { s.TakeTool(BuildingType::TradingPostWood); }),
-         None(), Nothing()},
         {"placed on E7", Click(L"E7"), None(), Building(L"E7", BuildingType::TradingPostWood)},
     });
     add(EndPhase(kEndsTheRound, RoundScored(3, {4, 7, 3, 0})));
@@ -197,8 +191,9 @@ std::vector<Step> WholeGame(TestClock& clock) {
     add({
         {"the post clicked", Click(L"E7"),
          questions::ChangeTradingPost{Cell(L"E7"), BuildingType::TradingPostWood}, Nothing()},
-        {"becomes Fish",
-         Do([](GameSession& s) { s.ChangeTradingPost(Cell(L"E7"), BuildingType::TradingPostFish); }),
+        {"becomes Fish", Do([](GameSession& s) {
+             s.ChangeTradingPost(Cell(L"E7"), BuildingType::TradingPostFish);
+         }),
          None(),
          [](const GameSession& s) {
              EXPECT_EQ(s.GameBoard()[Cell(L"E7")].building, BuildingType::TradingPostFish);
@@ -232,7 +227,8 @@ std::vector<Step> WholeGame(TestClock& clock) {
               s.HoldParchments(Held({{{Parchment::Opportunist, Parchment::RoyalCarrot}}}));
               return None();
           },
-          None(), [](const GameSession& s) {
+          None(),
+          [](const GameSession& s) {
               ASSERT_TRUE(s.Result());
               const GameResult& result = *s.Result();
               EXPECT_EQ(result.message,
@@ -303,7 +299,8 @@ TEST(SessionWholeGame, AViewAtAnyMoveIsTheGameAfterThatManyMoves) {
             compareWithView(live.Moves().size());
         }
     }
-    ASSERT_GT(differences.size(), 30u);
+    // One comparison after every move.
+    ASSERT_EQ(differences.size(), live.Moves().size());
     for (size_t i = 0; i < differences.size(); ++i) {
         EXPECT_EQ(differences[i], "") << "comparison " << i;
     }
