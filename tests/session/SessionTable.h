@@ -56,3 +56,16 @@ inline void PlayIntoBuilding(GameSession& session) {
     session.ClickTerritory(Cell(L"A3"));
     session.EndPhase();
 }
+
+// Red takes A1, A2 and B5, Black E1; the end of round 1 makes Yellow and Pink sit out; in
+// round 2 Black takes A3.
+inline void PlayIntoRoundTwo(GameSession& session) {
+    for (CellIndex cell : {0, 1, 14}) {
+        session.ClickTerritory(cell);
+    }
+    session.ChooseBunny(Bunny::Black);
+    session.ClickTerritory(40);
+    session.EndPhase();
+    session.EndPhase();
+    session.ClickTerritory(2);
+}

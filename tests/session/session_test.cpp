@@ -288,19 +288,6 @@ TEST(SessionTool, OnlyItsOwnControlIsUsableWhileInHand) {
     }
 }
 
-// Red takes A1, A2 and B5, Black E1; the end of round 1 makes Yellow and Pink sit out; in
-// round 2 Black takes A3.
-void PlayIntoRoundTwo(GameSession& session) {
-    for (CellIndex cell : {0, 1, 14}) {
-        session.ClickTerritory(cell);
-    }
-    session.ChooseBunny(Bunny::Black);
-    session.ClickTerritory(40);
-    session.EndPhase();
-    session.EndPhase();
-    session.ClickTerritory(2);
-}
-
 // Undo takes back moves across the end of a round, the bunnies sitting out with it, and redo
 // makes them again; after each, the game is the one a new game given the same moves plays.
 TEST(SessionUndo, TakesBackAndMakesAgainAcrossRounds) {
