@@ -137,7 +137,8 @@ TEST(GameRecord, ReplayingTheMovesGivesTheGameAfterEveryMove) {
                 continue;
             }
             const auto replay = GameSession::Viewing({.moves = moves}, moves.size());
-            ASSERT_EQ(replay->Moves().size(), moves.size()) << "game " << game << ", event " << event;
+            ASSERT_EQ(replay->Moves().size(), moves.size())
+                << "game " << game << ", event " << event;
             ASSERT_EQ(Difference(live->mode, *replay), "")
                 << "game " << game << ", event " << event << ", " << moves.size() << " moves";
             ++comparisons;
