@@ -1,6 +1,7 @@
 """The Parchments dialog at the end of a real game stays open until OK: Escape and its close box
-leave it open."""
+leave it open; closed, it leaves no complaint of the toolkit on standard error."""
 
+import tempfile
 import time
 import unittest
 
@@ -14,8 +15,15 @@ END_GAME = END_PHASE + " This will activate the parchments scoring and game end.
 
 class ParchmentsDialog(unittest.TestCase):
     def setUp(self):
-        self.run_ = ProgramRun()
+        # What the program writes to standard error, read once the dialog has gone.
+        self.errors = tempfile.TemporaryFile()
+        self.addCleanup(self.errors.close)
+        self.run_ = ProgramRun(errors=self.errors)
         self.addCleanup(self.run_.stop)
+
+    def standard_error(self):
+        self.errors.seek(0)
+        return self.errors.read().decode("utf-8", "replace")
 
     def play_to_the_end(self):
         run = self.run_
@@ -40,6 +48,24 @@ class ParchmentsDialog(unittest.TestCase):
         # Red and Black tie with 4 points: the final message names both.
         message = run.ui.wait_for_message()
         self.assertIn("The winner is... Black bunny and Red bunny! Congratulations!", message.text)
+
+    def test_closing_it_with_every_tab_visited_leaves_no_toolkit_warning(self):
+        # The accessibility bus of the test's desktop is on: every tab's page is in the tree
+        # while the dialog closes.
+        run = self.run_
+        dialog = self.play_to_the_end()
+        self.assertEqual(dialog.tabs(), ["Black bunny", "Red bunny"])
+        dialog.select_tab("Red bunny")
+        dialog.toggle_row(dialog.row_of("Royal Ring"))
+        self.assertTrue(dialog.press("OK"))
+        run.ui.wait_until_closed(dialog)
+        message = run.ui.wait_for_message()
+        self.assertIn("The winner is... Red bunny! Congratulations!", message.text)
+        self.assertTrue(message.press("OK"))
+        run.ui.wait_until_closed(message)
+        warnings = [line for line in self.standard_error().splitlines()
+                    if "Gtk-CRITICAL" in line or "Gtk-WARNING" in line]
+        self.assertEqual(warnings, [])
 
 
 if __name__ == "__main__":
