@@ -27,6 +27,7 @@ enum class TextId : int32_t {
     kWinner = 166,
     kWonByOpportunist = 167,
     kAnd = 168,
+    kNobodyScored = 169,        // in place of the winner when no bunny has a positive total
     kFirstParchmentRule = 200,  // the one-line rules of Parchments 0 to 37
     // The saved game.
     kResumeQuestion = 300,

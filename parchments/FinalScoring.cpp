@@ -17,10 +17,10 @@ void SortRanking(std::vector<FinalEntry>& ranking) {
 }
 
 // The winner's name, all names tied for first place joined by "and", or the winner's name with
-// a note that the Opportunist decided it.
+// a note that the Opportunist decided it. Expects at least one row.
 std::wstring WinnerPart(const std::vector<FinalEntry>& ranking, BunnyColor leaderBefore) {
     const int32_t best = ranking[0].total;
-    if (ranking[1].total == best) {
+    if (ranking.size() > 1 && ranking[1].total == best) {
         std::wstring names = BunnyName(ranking[0].bunny);
         for (size_t i = 1; i < ranking.size() && ranking[i].total == best; ++i) {
             names += L" " + LoadText(TextId::kAnd) + L" " + BunnyName(ranking[i].bunny);
@@ -66,8 +66,8 @@ std::wstring PlayTimeText(uint32_t elapsedTicks) {
            LoadCountedText(TextId::kMinutes, TextId::kMinutes, static_cast<uint64_t>(minutes));
 }
 
-std::optional<GameResult> FinishScoring(const std::array<BunnyFinish, kBunnyCount>& bunnies,
-                                        uint32_t elapsedTicks) {
+GameResult FinishScoring(const std::array<BunnyFinish, kBunnyCount>& bunnies,
+                         uint32_t elapsedTicks) {
     GameResult result;
     result.message = LoadText(TextId::kGameOver) + PlayTimeText(elapsedTicks) + L". " +
                      LoadText(TextId::kFinalScore) + L"\n\n";
@@ -82,10 +82,11 @@ std::optional<GameResult> FinishScoring(const std::array<BunnyFinish, kBunnyCoun
             ranking.push_back({bunny, total, finish.holdsOpportunist});
         }
     }
-    SortRanking(ranking);
-    if (ranking.size() < 2) {
-        return std::nullopt;
+    if (ranking.empty()) {
+        result.message += LoadText(TextId::kNobodyScored);
+        return result;
     }
+    SortRanking(ranking);
     const BunnyColor leader = ranking[0].bunny;
     ApplyOpportunist(ranking);
     for (const FinalEntry& row : ranking) {

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,10 +42,10 @@ struct GameResult {
 };
 
 // Ranks the bunnies (given by BunnySlot), applies the Opportunist and writes the game-over
-// message with the play time. Nothing when fewer than two bunnies end with a positive total:
-// then no message is shown and the scores stay as they are.
-std::optional<GameResult> FinishScoring(const std::array<BunnyFinish, kBunnyCount>& bunnies,
-                                        uint32_t elapsedTicks);
+// message with the play time. Every game ends so: a bunny alone with a positive total wins
+// alone, and when no bunny has one the message says that nobody scored.
+GameResult FinishScoring(const std::array<BunnyFinish, kBunnyCount>& bunnies,
+                         uint32_t elapsedTicks);
 
 // The play time as the message gives it: " 1 hour 25 minutes", " 59 minutes" (hours only when
 // there are any, leftover seconds dropped), each part preceded by a blank.

@@ -67,8 +67,7 @@ bool CanHold(const GameState& state, const moves::HoldParchments& hold) {
     return true;
 }
 
-// The final scores: each bunny's score with its Parchments, and the Opportunist's bonus. With
-// fewer than two bunnies above 0 the scores stay as they are.
+// The final scores: each bunny's score with its Parchments, and the Opportunist's bonus.
 void ScoreParchments(const Board& board, GameState& state, const moves::HoldParchments& hold) {
     std::array<BunnyFinish, kBunnyCount> bunnies;
     for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
@@ -77,10 +76,9 @@ void ScoreParchments(const Board& board, GameState& state, const moves::HoldParc
             ScoreHeldParchments(board, state, bunny, hold.held[slot]);
         bunnies[slot] = {state.ScoreOf(bunny), parchments.total, parchments.holdsOpportunist};
     }
-    if (const std::optional<GameResult> result = FinishScoring(bunnies, 0)) {
-        for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
-            state.SetScore(BunnyOfSlot(slot), result->finalScores[slot]);
-        }
+    const GameResult result = FinishScoring(bunnies, 0);
+    for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
+        state.SetScore(BunnyOfSlot(slot), result.finalScores[slot]);
     }
 }
 

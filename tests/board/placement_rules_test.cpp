@@ -215,11 +215,15 @@ TEST_F(PlacementRules, ACampCountsForItsBunnyUntilRemovedInTheSameRound) {
 
 TEST_F(PlacementRules, SecondSkyTowerMustJoinTwoFiefsOfTheSameBunny) {
     game.Own(Bunny::Red, {L"a1", L"a2", L"j10"});
-    game.Own(Bunny::Black, {L"e5"});
+    game.Own(Bunny::Black, {L"e5", L"g8"});
     Apply(L"a1", B::SkyTower);
     const CellIndex first = Cell(L"a1");
     EXPECT_FALSE(CanPlace(L"a2", B::SkyTower, first));  // same Fief
     EXPECT_FALSE(CanPlace(L"e5", B::SkyTower, first));  // another bunny
+    // Black's second Fief has another index than Red's Fief of the first tower: only the owner
+    // keeps the link from joining two bunnies.
+    ASSERT_NE(game.At(L"g8").fiefIndex, game.At(L"a1").fiefIndex);
+    EXPECT_FALSE(CanPlace(L"g8", B::SkyTower, first));
     EXPECT_FALSE(CanPlace(L"a1", B::SkyTower, first));  // the first tower itself
     EXPECT_TRUE(CanPlace(L"e5", B::SkyTower));          // as a first tower of Black's
     EXPECT_EQ(game.At(L"a1").linkedCell, kNoCell);

@@ -25,11 +25,10 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, StringTable,
     ::testing::Values(TextCase{110, L"Quendrel Companion App"},
                       TextCase{111, L"Are you sure you want to end the game?"},
-                      TextCase{158,
-                               L"Are you sure you want to remove this camp? This action cannot be "
-                               L"reverted."},
+                      TextCase{158, L"Are you sure you want to remove this camp?"},
                       TextCase{166, L"The winner is... %s! Congratulations!"},
-                      TextCase{136, L"Score"}, TextCase{154, L"Opportunist"},
+                      TextCase{169, L"Nobody scored any points."}, TextCase{136, L"Score"},
+                      TextCase{154, L"Opportunist"},
                       TextCase{227,
                                L"4 points for each Fief you control with a least 3 Territories"},
                       TextCase{237,
@@ -40,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StringTable, HoldsEveryIdOfItsRanges) {
     for (int id = 103; id <= 237; ++id) {
-        bool expected = (id <= 168 && id != 159) || id >= 200;
+        bool expected = (id <= 169 && id != 159) || id >= 200;
         EXPECT_EQ(!LoadText(TextId{id}).empty(), expected) << id;
     }
 }

@@ -130,6 +130,20 @@ TEST_F(ParchmentsDialog, UntickingEmptiesTheScoreAndLowersTheTotal) {
     EXPECT_EQ(dialog->totals[kRed], 0);
 }
 
+// A Treasure ticked and unticked again keeps its last points in its entry; neither the list nor
+// the total the game end reads may count them.
+TEST_F(ParchmentsDialog, ATreasureUntickedCountsNothingForTheTreasureHunter) {
+    Give(kRed, {44});
+    ScriptedDialog& shown = Open();
+    Tick(L"Royal Carrot");
+    Tick(L"Royal Ring");
+    Tick(L"Royal Carrot", false);
+    Tick(L"Treasure Hunter");
+    EXPECT_EQ(Score(L"Treasure Hunter"), L"1");
+    EXPECT_EQ(shown.GetText(kRedTotal), L"2");
+    EXPECT_EQ(dialog->totals[kRed], 2);
+}
+
 TEST_F(ParchmentsDialog, ShowsTheOpportunistAsUnknownAndLeavesItOutOfTheTotal) {
     Give(kRed, {44});
     Give(kPink, {55});

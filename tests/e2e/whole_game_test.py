@@ -18,7 +18,7 @@ from program import ProgramRun
 END_PHASE = "Are you sure you want to end the current phase?"
 END_ROUND = END_PHASE + " This will end the current round."
 END_GAME = END_PHASE + " This will activate the parchments scoring and game end."
-REMOVE_CAMP = "Are you sure you want to remove this camp? This action cannot be reverted."
+REMOVE_CAMP = "Are you sure you want to remove this camp?"
 END_PROGRAM = "Are you sure you want to end the game?"
 BUILDING_BUTTONS = ["btnaddcityy", "btnaddfarmy", "btnaddposty", "btnaddskytowery",
                     "btnaddcampy", "btnremoveally"]

@@ -342,8 +342,7 @@ TEST_P(CampQuestion, OnlyYesTakesTheCampsTerritory) {
 
     const std::vector<ScriptedUserInterface::Message> asked = CampQuestions();
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].text,
-              L"Are you sure you want to remove this camp? This action cannot be reverted.");
+    EXPECT_EQ(asked[0].text, L"Are you sure you want to remove this camp?");
     EXPECT_EQ(asked[0].caption, L"Quendrel Companion App");
     EXPECT_EQ(asked[0].buttons, MessageButtons::YesNoCancel);
     EXPECT_EQ(asked[0].icon, MessageIcon::Question);
@@ -425,24 +424,5 @@ INSTANTIATE_TEST_SUITE_P(
             "AnUngreyedBunnyStays", {BtnRedBunny, BtnYellowBunny}, BtnYellowBunny, Bunny::Yellow},
         GreyedCase{"AllGreyedLeaveItAsItIs", {}, BtnPinkBunny, Bunny::Pink}),
     CaseName());
-
-TEST(GameEnd, OneBunnyWithPointsGetsNoMessageAndKeepsItsScore) {
-    GameTable table;
-    table.ClickCell(Cell(L"A4"));  // a printed city
-    table.ClickCell(Cell(L"A5"));  // Fish: a Fief worth 1 each round
-    for (int phase = 0; phase < 8; ++phase) {
-        table.EndPhase();
-    }
-    table.ui.OnDialog([](ScriptedDialog& dialog) {
-        dialog.TickRow(1018, 0, true);  // the first Parchment of the list scores
-        dialog.Click(kIdOk);
-    });
-    table.Frame();
-    table.Frame();
-    EXPECT_EQ(table.ui.Dialogs().back(), L"Parchment scoring");
-    EXPECT_EQ(table.ui.Messages().size(), 8u);  // the eight end-of-phase questions
-    EXPECT_EQ(table.State().ScoreOf(Bunny::Red), 4);
-    EXPECT_FALSE(table.mode.IsButtonEnabled(BtnEndPhase));
-}
 
 }  // namespace

@@ -19,9 +19,8 @@ using Finishes = std::array<BunnyFinish, kBunnyCount>;
 
 TEST(FinalScoring, WritesTheWholeMessageAndTheOpportunistsWin) {
     const Finishes finishes = {{{40, 10, false}, {45, 0, true}, {25, 5, false}, {0, 0, true}}};
-    const auto result = FinishScoring(finishes, kHour + 25 * kMinute + 59 * 1000);
-    ASSERT_TRUE(result.has_value());
-    EXPECT_EQ(WideToUtf8(result->message),
+    const GameResult result = FinishScoring(finishes, kHour + 25 * kMinute + 59 * 1000);
+    EXPECT_EQ(WideToUtf8(result.message),
               "The game is now over! Time it took to play: 1 hour 25 minutes. Final score:\n"
               "\n"
               "Black bunny : 50\n"
@@ -29,7 +28,7 @@ TEST(FinalScoring, WritesTheWholeMessageAndTheOpportunistsWin) {
               "Yellow bunny : 30\n"
               "\n"
               "The winner is... Red bunny (won by Opportunist)! Congratulations!");
-    EXPECT_EQ(result->finalScores, (std::array<int32_t, 4>{50, 55, 30, 0}));
+    EXPECT_EQ(result.finalScores, (std::array<int32_t, 4>{50, 55, 30, 0}));
 }
 
 TEST(FinalScoring, PlayTime) {
@@ -60,12 +59,11 @@ struct WinnerCase {
 class Winner : public ::testing::TestWithParam<WinnerCase> {};
 
 TEST_P(Winner, IsNamedAfterTheOpportunist) {
-    const auto result = FinishScoring(GetParam().finishes, 0);
-    ASSERT_TRUE(result.has_value());
-    const std::string message = WideToUtf8(result->message);
+    const GameResult result = FinishScoring(GetParam().finishes, 0);
+    const std::string message = WideToUtf8(result.message);
     const std::string last = message.substr(message.rfind('\n') + 1);
     EXPECT_EQ(last, std::string("The winner is... ") + GetParam().winner + "! Congratulations!");
-    EXPECT_EQ(result->finalScores, GetParam().finalScores);
+    EXPECT_EQ(result.finalScores, GetParam().finalScores);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,19 +92,55 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FinalScoring, OnlyBunniesWithPointsAreListed) {
     const Finishes finishes = {{{0, 0, false}, {12, 0, false}, {-3, 2, false}, {0, 4, false}}};
-    const auto result = FinishScoring(finishes, 0);
-    ASSERT_TRUE(result.has_value());
-    const std::string message = WideToUtf8(result->message);
+    const GameResult result = FinishScoring(finishes, 0);
+    const std::string message = WideToUtf8(result.message);
     EXPECT_NE(message.find("\n\nRed bunny : 12\nPink bunny : 4\n\n"), std::string::npos);
     EXPECT_EQ(message.find("Black"), std::string::npos);
     EXPECT_EQ(message.find("Yellow"), std::string::npos);
-    EXPECT_EQ(result->finalScores, (std::array<int32_t, 4>{0, 12, -1, 4}));
+    EXPECT_EQ(result.finalScores, (std::array<int32_t, 4>{0, 12, -1, 4}));
 }
 
-TEST(FinalScoring, FewerThanTwoBunniesWithPointsEndsSilently) {
-    EXPECT_FALSE(FinishScoring({{{0, 0, false}, {40, 5, false}, {0, 0, true}, {0, 0, false}}}, 0));
-    EXPECT_FALSE(FinishScoring({}, 0));
+// With fewer than two bunnies above 0 the game still ends with its message, and every bunny's
+// Parchments count.
+struct FewScorersCase {
+    const char* name;
+    Finishes finishes;
+    const char* afterHeader;  // the message after its first line and the blank line below it
+    std::array<int32_t, kBunnyCount> finalScores;
+};
+
+class FewScorers : public ::testing::TestWithParam<FewScorersCase> {};
+
+TEST_P(FewScorers, StillEndWithTheMessageAndTheParchmentsAdded) {
+    const GameResult result = FinishScoring(GetParam().finishes, 3 * kMinute);
+    EXPECT_EQ(
+        WideToUtf8(result.message),
+        std::string("The game is now over! Time it took to play: 3 minutes. Final score:\n\n") +
+            GetParam().afterHeader);
+    EXPECT_EQ(result.finalScores, GetParam().finalScores);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    FinalScoring, FewScorers,
+    ::testing::Values(
+        FewScorersCase{"LoneScorerWins",
+                       {{{0, 0, false}, {40, 5, false}, {0, 0, true}, {0, 0, false}}},
+                       "Red bunny : 45\n\nThe winner is... Red bunny! Congratulations!",
+                       {0, 45, 0, 0}},
+        FewScorersCase{"LoneScorerGetsNoOpportunistBonus",
+                       {{{30, 2, true}, {0, 0, false}, {0, 0, false}, {0, 0, false}}},
+                       "Black bunny : 32\n\nThe winner is... Black bunny! Congratulations!",
+                       {32, 0, 0, 0}},
+        FewScorersCase{"ParchmentsAloneMakeTheLoneScorer",
+                       {{{0, 0, false}, {0, 0, false}, {-3, 2, false}, {0, 6, false}}},
+                       "Pink bunny : 6\n\nThe winner is... Pink bunny! Congratulations!",
+                       {0, 0, -1, 6}},
+        FewScorersCase{"NobodyScored", {}, "Nobody scored any points.", {0, 0, 0, 0}},
+        FewScorersCase{"NobodyAboveZero",
+                       {{{0, 0, true}, {-4, 4, false}, {0, 0, false}, {-2, 1, false}}},
+                       "Nobody scored any points.",
+                       {0, 0, 0, -1}}),
+    CaseName());
 
 struct OpportunistCase {
     const char* name;

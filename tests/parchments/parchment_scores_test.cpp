@@ -77,6 +77,22 @@ TEST_F(ParchmentScoring, GlovesAndTreasures) {
     EXPECT_EQ(scores.at(TreasureGuardian), 9);
 }
 
+// A Treasure that was held and let go keeps its last points in its entry; the cards that count
+// Treasures look only at those still held.
+TEST_F(ParchmentScoring, TreasuresLetGoCountNothing) {
+    std::vector<ParchmentEntry> entries;
+    for (const ParchmentId id : {RoyalCarrot, RoyalRing, TreasureGuardian, TreasureHunter}) {
+        entries.emplace_back(id, game.state);
+    }
+    entries[0].score = 6;  // Royal Carrot, no longer held
+    entries[1].selected = true;
+    entries[1].ComputeScore(game.board, Bunny::Red, entries);
+    entries[2].selected = true;
+    entries[3].selected = true;
+    EXPECT_EQ(entries[2].ComputeScore(game.board, Bunny::Red, entries), 3);
+    EXPECT_EQ(entries[3].ComputeScore(game.board, Bunny::Red, entries), 1);
+}
+
 TEST_F(ParchmentScoring, ProductionCountsPrintedResourcesFarmsAndTradingPosts) {
     game.Own(Bunny::Red, {L"a1", L"a5", L"c7", L"e5"});
     game.Build(L"a1", B::WoodFarm);           // forest: 2 wood

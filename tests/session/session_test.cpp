@@ -11,8 +11,7 @@
 
 namespace {
 
-const std::wstring kCampQuestion =
-    L"Are you sure you want to remove this camp? This action cannot be reverted.";
+const std::wstring kCampQuestion = L"Are you sure you want to remove this camp?";
 
 // Round 1 ends with a Black camp on E5 and a Yellow one on E7; Red is the active bunny in the
 // Exploration phase of round 2.
@@ -383,10 +382,6 @@ TEST_P(SessionEnd, NamesTheRankingTheWinnersAndTheTime) {
     clock.now = c.playTime;
     session.HoldParchments({});
     EXPECT_TRUE(session.Finished());
-    if (c.message.empty()) {
-        EXPECT_FALSE(session.Result());
-        return;
-    }
     ASSERT_TRUE(session.Result());
     EXPECT_EQ(session.Result()->message, c.message);
     EXPECT_EQ(session.Result()->ranking, c.ranking);
@@ -426,6 +421,8 @@ INSTANTIATE_TEST_SUITE_P(
                 L"The winner is... Red bunny! Congratulations!",
                 {{Bunny::Red, 12, false}, {Bunny::Black, 4, false}},
                 {Bunny::Red}},
+        // Fewer than two bunnies above 0 end the game as any other: a lone bunny with points
+        // wins, and with none the message says so.
         EndCase{"OneBunnyWithPoints",
                 [](GameSession& s) {
                     s.ClickTerritory(Cell(L"A4"));
@@ -435,7 +432,19 @@ INSTANTIATE_TEST_SUITE_P(
                     }
                 },
                 0,
-                L"",
+                L"The game is now over! Time it took to play: 0 minutes. Final score:\n\n"
+                L"Red bunny : 4\n\nThe winner is... Red bunny! Congratulations!",
+                {{Bunny::Red, 4, false}},
+                {Bunny::Red}},
+        EndCase{"NobodyWithPoints",
+                [](GameSession& s) {
+                    for (int phase = 0; phase < 8; ++phase) {
+                        s.EndPhase();
+                    }
+                },
+                0,
+                L"The game is now over! Time it took to play: 0 minutes. Final score:\n\n"
+                L"Nobody scored any points.",
                 {},
                 {}}),
     CaseName());

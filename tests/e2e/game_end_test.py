@@ -1,0 +1,59 @@
+"""A real game in which fewer than two bunnies score still ends with its message: a lone bunny
+with points is the winner, and with no points at all the message says that nobody scored."""
+
+import unittest
+
+import screen
+from program import ProgramRun
+
+END_PHASE = "Are you sure you want to end the current phase?"
+END_ROUND = END_PHASE + " This will end the current round."
+END_GAME = END_PHASE + " This will activate the parchments scoring and game end."
+
+
+class FewScorers(unittest.TestCase):
+    def setUp(self):
+        self.run_ = ProgramRun()
+        self.addCleanup(self.run_.stop)
+
+    def play_four_rounds(self, red_cells):
+        run = self.run_
+        for cell in red_cells:  # Red is active at the start
+            run.click_cell(cell)
+        for question in [END_PHASE, END_ROUND] * 3 + [END_PHASE, END_GAME]:
+            run.click_button("btnendphasey")
+            run.answer(question, "Yes")
+        return run.ui.wait_for_dialog("Parchment scoring")
+
+    def final_message(self):
+        run = self.run_
+        message = run.ui.wait_for_message()
+        text = message.text
+        self.assertTrue(message.press("OK"))
+        run.ui.wait_until_closed(message)
+        return text
+
+    def test_a_lone_scorer_wins_with_its_parchments(self):
+        # A4 (a printed city) and A5 (Fish): 1 point in each round.
+        dialog = self.play_four_rounds(["A4", "A5"])
+        self.assertEqual(dialog.tabs(), ["Red bunny"])
+        dialog.toggle_row(dialog.row_of("Royal Ring"))
+        self.assertTrue(screen.wait_until(lambda: dialog.field_texts()[1] == "1", 10, step=0.05),
+                        "Red's Royal Ring not scored")
+        self.assertTrue(dialog.press("OK"))
+        text = self.final_message()
+        self.assertIn("Final score:\n\nRed bunny : 5\n\n", text)
+        self.assertTrue(text.endswith("The winner is... Red bunny! Congratulations!"), text)
+        self.assertTrue(self.run_.running())
+
+    def test_nobody_scored(self):
+        dialog = self.play_four_rounds([])
+        self.assertEqual(dialog.tabs(), [])
+        self.assertTrue(dialog.press("OK"))
+        text = self.final_message()
+        self.assertTrue(text.endswith("Final score:\n\nNobody scored any points."), text)
+        self.assertTrue(self.run_.running())
+
+
+if __name__ == "__main__":
+    unittest.main()
