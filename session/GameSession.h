@@ -124,8 +124,7 @@ class GameSession {
     bool AwaitsParchments() const;
     // The Parchments are held: the game is over for good and no longer kept.
     bool Finished() const { return finished; }
-    // The final totals, ranking, winner and message; none before the end, or when fewer than two
-    // bunnies ended above 0 points.
+    // The final totals, ranking, winner and message once the Parchments are held; none before.
     const std::optional<GameResult>& Result() const { return result; }
     // How long the game has been played, in milliseconds.
     uint32_t PlayTime() const;
