@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     # build
     cmake ninja-build g++ pkg-config
-    libsfml-dev libgtkmm-3.0-dev libinih-dev libboost-dev libx11-dev
+    libsfml-dev libgtkmm-3.0-dev libinih-dev libboost-dev libboost-locale-dev libx11-dev
     fonts-open-sans gettext
     # tests and benchmarks
     googletest libgtest-dev libgmock-dev libbenchmark-dev

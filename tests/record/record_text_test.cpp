@@ -80,6 +80,31 @@ TEST(RecordText, AFirstVersionRecordIsRead) {
     EXPECT_EQ(std::get<GameRecord>(read), expected);
 }
 
+// A game saved by the current version, as it wrote it: its check sum still matches, so games saved
+// before the check sum's code changed still read.
+TEST(RecordText, ASavedRecordOfTheCurrentVersionIsRead) {
+    const auto read = ReadRecordText(
+        "quendrel-companion-record 2\n"
+        "played-ms 5025123\n"
+        "bunny Black\n"
+        "take Red A1 A10 J10+camp\n"
+        "give-back Pink E6\n"
+        "build city-3 B2\n"
+        "build quarry-4 B3\n"
+        "build carrot-post B4\n"
+        "build camp-yellow B5\n"
+        "sky-towers C1 J2\n"
+        "lone-sky-tower C2\n"
+        "remove C3\n"
+        "change-post B4 fish-post\n"
+        "end-phase\n"
+        "parchments Black 0 6 7 34 Pink 37\n"
+        "waiting-sky-tower C4\n"
+        "end 13 48651668\n");
+    ASSERT_TRUE(std::holds_alternative<GameRecord>(read));
+    EXPECT_EQ(std::get<GameRecord>(read), EveryKindOfMove());
+}
+
 TEST(RecordText, AnEmptyGameReadsBack) {
     const GameRecord empty;
     const auto read = ReadRecordText(RecordText(empty));
