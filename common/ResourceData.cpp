@@ -1,7 +1,19 @@
 #include "common/ResourceData.h"
 
 #include "common/ResourceRegistry.h"
-#include "common/Translation.h"
+
+namespace {
+
+std::string& PreferredLanguage() {
+    static std::string language;
+    return language;
+}
+
+}  // namespace
+
+void PreferResourcesOf(std::string_view language) {
+    PreferredLanguage() = language;
+}
 
 ResourceBytes FindResourceBytesIn(ResourceKind kind, ResourceId id, std::string_view language) {
     for (std::size_t i = 0; i < kEmbeddedResourceCount; ++i) {
@@ -14,7 +26,7 @@ ResourceBytes FindResourceBytesIn(ResourceKind kind, ResourceId id, std::string_
 }
 
 ResourceBytes FindResourceBytes(ResourceKind kind, ResourceId id) {
-    const std::string& language = CurrentLanguage();
+    const std::string& language = PreferredLanguage();
     if (!language.empty()) {
         if (ResourceBytes local = FindResourceBytesIn(kind, id, language); local.size != 0) {
             return local;

@@ -33,8 +33,12 @@ enum class ResourceId : int32_t {
     kYellowBunny = 143,
 };
 
+// The language whose own resources come first from now on, such as "de"; "" for none. The
+// language the program speaks sets it (Translation.h).
+void PreferResourcesOf(std::string_view language);
+
 // The resource of the given kind and id, or an empty one; the first of a group. A resource made
-// for the language the program speaks (Translation.h) comes before the one for every language.
+// for the preferred language comes before the one for every language.
 ResourceBytes FindResourceBytes(ResourceKind kind, ResourceId id);
 
 // The resource of the given kind and id made for exactly this language ("" for the one made for

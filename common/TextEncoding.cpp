@@ -1,15 +1,17 @@
 #include "common/TextEncoding.h"
 
+#include <boost/locale/utf.hpp>
+#include <iterator>
+
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
+namespace utf = boost::locale::utf;
+using Utf8 = utf::utf_traits<char>;
 
-bool IsContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
+constexpr utf::code_point kReplacement = 0xFFFD;
 
-bool IsEncodable(char32_t code) {
-    return code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+bool IsBroken(utf::code_point code) {
+    return code == utf::illegal || code == utf::incomplete;
 }
 
 }  // namespace
@@ -17,34 +19,18 @@ bool IsEncodable(char32_t code) {
 std::wstring Utf8ToWide(std::string_view utf8) {
     std::wstring wide;
     wide.reserve(utf8.size());
-    size_t i = 0;
-    while (i < utf8.size()) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        size_t length = lead < 0x80           ? 1
-                        : (lead >> 5) == 0x6  ? 2
-                        : (lead >> 4) == 0xE  ? 3
-                        : (lead >> 3) == 0x1E ? 4
-                                              : 0;
-        if (length == 0 || i + length > utf8.size()) {
-            wide.push_back(static_cast<wchar_t>(kReplacement));
-            ++i;
-            continue;
-        }
-        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-        bool valid = true;
-        for (size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(utf8[i + k]);
-            valid = valid && IsContinuation(next);
-            code = (code << 6) | (next & 0x3F);
-        }
-        constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (!valid || code < kSmallest[length] || !IsEncodable(code)) {
-            wide.push_back(static_cast<wchar_t>(kReplacement));
-            ++i;
-            continue;
+    const char* at = utf8.data();
+    const char* const end = at + utf8.size();
+    while (at != end) {
+        const char* const start = at;
+        utf::code_point code = Utf8::decode(at, end);
+        if (IsBroken(code)) {
+            // Boost.Locale's decoder may have read past the first byte into a character that
+            // is whole; decoding goes on from the next byte instead.
+            code = kReplacement;
+            at = start + 1;
         }
         wide.push_back(static_cast<wchar_t>(code));
-        i += length;
     }
     return wide;
 }
@@ -52,26 +38,21 @@ std::wstring Utf8ToWide(std::string_view utf8) {
 std::string WideToUtf8(std::wstring_view wide) {
     std::string utf8;
     utf8.reserve(wide.size());
+    auto out = std::back_inserter(utf8);
     for (wchar_t character : wide) {
-        auto code = static_cast<char32_t>(character);
-        if (!IsEncodable(code)) {
-            code = kReplacement;
-        }
-        if (code < 0x80) {
-            utf8.push_back(static_cast<char>(code));
-        } else if (code < 0x800) {
-            utf8.push_back(static_cast<char>(0xC0 | (code >> 6)));
-            utf8.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        } else if (code < 0x10000) {
-            utf8.push_back(static_cast<char>(0xE0 | (code >> 12)));
-            utf8.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-            utf8.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        } else {
-            utf8.push_back(static_cast<char>(0xF0 | (code >> 18)));
-            utf8.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-            utf8.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-            utf8.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        }
+        const auto code = static_cast<utf::code_point>(character);
+        out = Utf8::encode(utf::is_valid_codepoint(code) ? code : kReplacement, out);
     }
     return utf8;
+}
+
+bool IsUtf8(std::string_view bytes) {
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    while (at != end) {
+        if (IsBroken(Utf8::decode(at, end))) {
+            return false;
+        }
+    }
+    return true;
 }

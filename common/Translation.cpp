@@ -1,22 +1,22 @@
 #include "common/Translation.h"
 
 #include <cstdlib>
-#include <optional>
 
+#include "common/LanguageTexts.h"
 #include "common/LocaleLanguages.h"
-#include "common/MessageCatalogue.h"
 #include "common/ResourceData.h"
 
 namespace {
 
-struct Spoken {
-    std::string language;
-    std::optional<MessageCatalogue> catalogue;
-};
-
-Spoken& Current() {
-    static Spoken spoken;
+LanguageTexts& Spoken() {
+    static LanguageTexts spoken;
     return spoken;
+}
+
+std::span<const unsigned char> EmbeddedCatalogue(std::string_view language) {
+    const ResourceBytes bytes =
+        FindResourceBytesIn(ResourceKind::MessageCatalogue, ResourceId::kMessages, language);
+    return {bytes.data, bytes.size};
 }
 
 }  // namespace
@@ -26,19 +26,13 @@ std::vector<std::string> AvailableLanguages() {
 }
 
 bool UseLanguage(std::string_view language) {
-    Spoken& spoken = Current();
-    spoken = Spoken();
-    if (language.empty() || language == "en") {
-        return true;
+    std::optional<LanguageTexts> texts;
+    if (!language.empty() && language != "en") {
+        texts = LanguageTexts::Read(language, EmbeddedCatalogue);
     }
-    ResourceBytes bytes =
-        FindResourceBytesIn(ResourceKind::MessageCatalogue, ResourceId::kMessages, language);
-    spoken.catalogue = MessageCatalogue::Read(bytes.data, bytes.size);
-    if (!spoken.catalogue) {
-        return false;
-    }
-    spoken.language = language;
-    return true;
+    Spoken() = texts ? std::move(*texts) : LanguageTexts();
+    PreferResourcesOf(Spoken().Language());
+    return texts || language.empty() || language == "en";
 }
 
 void UseLanguageOfEnvironment() {
@@ -48,22 +42,13 @@ void UseLanguageOfEnvironment() {
 }
 
 const std::string& CurrentLanguage() {
-    return Current().language;
+    return Spoken().Language();
 }
 
 std::wstring Translate(std::wstring_view english, std::string_view context) {
-    const std::optional<MessageCatalogue>& catalogue = Current().catalogue;
-    const std::wstring* translation =
-        catalogue && !english.empty() ? catalogue->Find(english, context) : nullptr;
-    return translation != nullptr ? *translation : std::wstring(english);
+    return Spoken().Translate(english, context);
 }
 
 std::wstring TranslatePlural(std::wstring_view singular, std::wstring_view plural, uint64_t count) {
-    const std::optional<MessageCatalogue>& catalogue = Current().catalogue;
-    const std::wstring* translation =
-        catalogue && !singular.empty() ? catalogue->FindPlural(singular, count) : nullptr;
-    if (translation != nullptr) {
-        return *translation;
-    }
-    return std::wstring(count == 1 ? singular : plural);
+    return Spoken().TranslatePlural(singular, plural, count);
 }

@@ -17,15 +17,16 @@
 // The languages whose catalogues are embedded, such as "de" and "fr".
 std::vector<std::string> AvailableLanguages();
 
-// Speaks `language` from now on: true when its catalogue is embedded; "" or "en" is English.
-// Any other language leaves English in place and answers false.
+// Speaks `language` from now on: true when its catalogue is embedded; "" or "en" is English. A
+// locale such as "de_AT" speaks the language of the catalogue it falls back to ("de"). Any other
+// language leaves English in place and answers false.
 bool UseLanguage(std::string_view language);
 
 // Speaks the first language that the desktop asks for (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) and
 // the program knows, or English.
 void UseLanguageOfEnvironment();
 
-// The language spoken: "" for English.
+// The language spoken, as its catalogue is named ("de"): "" for English.
 const std::string& CurrentLanguage();
 
 // The text in the language spoken; the English text itself when it has no translation.

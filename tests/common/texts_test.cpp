@@ -59,6 +59,28 @@ TEST(TextEncoding, RoundTripsAndReplacesBrokenBytes) {
     EXPECT_EQ(Utf8ToWide("\xED\xA0\x80"), L"\uFFFD\uFFFD\uFFFD");  // a surrogate
 }
 
+// A lead byte whose sequence breaks off does not take the whole character after it along.
+TEST(TextEncoding, KeepsWhatFollowsABrokenSequence) {
+    EXPECT_EQ(Utf8ToWide("\xE2\x82"
+                         "A"),
+              L"\uFFFD\uFFFDA");
+    EXPECT_EQ(Utf8ToWide("\xF0\x9F\xC3\xA9"), L"\uFFFD\uFFFD\u00e9");
+    // Code points that UTF-8 cannot carry: a lone surrogate and one beyond Unicode.
+    EXPECT_EQ(WideToUtf8(
+                  std::wstring{L'a', static_cast<wchar_t>(0xD800), static_cast<wchar_t>(0x110000)}),
+              "a\xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
+TEST(TextEncoding, TellsUtf8FromBrokenBytes) {
+    EXPECT_TRUE(IsUtf8(""));
+    EXPECT_TRUE(IsUtf8("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x90\xB0"));
+    EXPECT_TRUE(IsUtf8(std::string_view("a\0b", 3)));
+    for (const char* broken :
+         {"a\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xFF", "\x80", "\xF4\x90\x80\x80"}) {
+        EXPECT_FALSE(IsUtf8(broken)) << broken;
+    }
+}
+
 TEST(Resources, FontIsEmbeddedAndUnknownIdsAreEmpty) {
     ResourceBytes font = FindResourceBytes(ResourceKind::Font, ResourceId::kFont);
     ASSERT_GT(font.size, 1000u);

@@ -168,6 +168,31 @@ INSTANTIATE_TEST_SUITE_P(PlayTime, CountedTexts,
                                        L"minutes"}),
                          CaseName());
 
+// The numbers a player meets in each language's forms: none, one, two, a few and twenty-one.
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, CountedTexts,
+    testing::Values(CountCase{"GermanNoHours", "de", kHour, kHours, 0, L"Stunden"},
+                    CountCase{"GermanTwoHours", "de", kHour, kHours, 2, L"Stunden"},
+                    CountCase{"GermanFiveMinutes", "de", kMinutes, kMinutes, 5, L"Minuten"},
+                    CountCase{"GermanTwentyOneHours", "de", kHour, kHours, 21, L"Stunden"},
+                    CountCase{"FrenchNoHours", "fr", kHour, kHours, 0, L"heure"},
+                    CountCase{"FrenchOneMinute", "fr", kMinutes, kMinutes, 1, L"minute"},
+                    CountCase{"FrenchFiveHours", "fr", kHour, kHours, 5, L"heures"},
+                    CountCase{"FrenchTwentyOneMinutes", "fr", kMinutes, kMinutes, 21, L"minutes"}),
+    CaseName());
+
+// A desktop's locale with a country speaks the language whose catalogue it falls back to, with
+// that language's pictures.
+TEST_F(Speaking, ALocaleWithACountrySpeaksItsLanguage) {
+    ASSERT_TRUE(UseLanguage("de_AT"));
+    EXPECT_EQ(CurrentLanguage(), "de");
+    EXPECT_EQ(Translate(L"Add farm"), L"Farm bauen");
+    EXPECT_EQ(FindResourceBytes(ResourceKind::Png, ResourceId::kBoardPicture).data,
+              FindResourceBytesIn(ResourceKind::Png, ResourceId::kBoardPicture, "de").data);
+    EXPECT_FALSE(UseLanguage("pt_BR"));
+    EXPECT_EQ(CurrentLanguage(), "");
+}
+
 TEST_F(Speaking, CatalogueResourcesAreChosenByTheirLanguage) {
     ResourceBytes german =
         FindResourceBytesIn(ResourceKind::MessageCatalogue, ResourceId::kMessages, "de");
