@@ -33,7 +33,7 @@ package=${packages[0]}
 
 depends=$(dpkg-deb -f "$package" Depends)
 echo "Depends: $depends"
-for library in libsfml-graphics libgtkmm-3.0 libinih libc6; do
+for library in libsfml-graphics libgtkmm-3.0 libinih libboost-locale libc6; do
     check "depends on $library" grep -q "$library" <<<"$depends"
 done
 
