@@ -8,6 +8,8 @@ packages=(
     cmake ninja-build g++ pkg-config
     libsfml-dev libgtkmm-3.0-dev libinih-dev libboost-dev libboost-locale-dev libx11-dev
     fonts-open-sans gettext
+    # the pictures, drawn by res/art/generate_art.py through tools/render-art.sh
+    python3-cairo
     # tests and benchmarks
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils openbox dbus-daemon imagemagick adwaita-icon-theme

@@ -19,6 +19,7 @@ crisp edges therefore lie on whole numbers, and an odd-width stroke is centred o
 
 import argparse
 import math
+import random
 import os
 import struct
 import sys
@@ -87,7 +88,11 @@ POST_OFFSET = (0, 0)  # trading posts and the sky tower
 STRIP = (184, 175, 175)  # header and right strip; also DisabledButtonFill
 MAROON = (122, 24, 45)  # frame and grid lines; Remove and Exit buttons
 BTN_GREEN = (21, 130, 13)  # End phase and Add buttons
-WALL_RED = (216, 22, 22)
+# Walls: stones, not a colour any bunny has, in a dark outline.
+STONE = (222, 212, 188)
+STONE_SHADE = (184, 172, 150)
+STONE_JOINT = (92, 80, 70)
+WALL_OUTLINE = (40, 30, 26)
 BLACK = (0, 0, 0)
 WHITE = (255, 255, 255)
 TERRAIN = {
@@ -119,10 +124,27 @@ FACE_FILL = (244, 241, 239)  # button faces
 INK = (52, 30, 36)  # dark text on the strip
 OUTLINE = (36, 22, 26)  # outlines of pictures
 FIELD_FURROW = (124, 70, 42)
+CARROT_TOP = (78, 150, 40)
+FOREST_DARK = (10, 84, 20)
+FOREST_LIT = (44, 150, 40)
+FOREST_TRUNK = (92, 58, 30)
+WATER_CREST = (140, 186, 244)
+WATER_DEEP = (30, 84, 170)
+GRASS_DARK = (44, 156, 40)
+GRASS_LIGHT = (128, 222, 104)
+FLOWER = (250, 240, 160)
+MOUNTAIN_LIT = (168, 166, 164)
+MOUNTAIN_SHADE = (98, 96, 100)
 FIELD_RIDGE = (178, 114, 78)
-CAMP_GREEN = (28, 104, 52)
+CANVAS = (232, 208, 160)
+FISH = (80, 150, 225)
+CARROT = (240, 126, 30)
 SKY_BLUE = (150, 210, 246)
 DIALOG_GREY = (240, 240, 240)
+PALISADE = (176, 122, 66)
+PALISADE_DARK = (110, 70, 34)
+ROOF = (58, 92, 170)
+WOOD_ROOF = (140, 64, 40)
 
 # ---------------------------------------------------------------------------------------------
 # The fixed map: the board picture must agree with InitBoard.
@@ -430,20 +452,153 @@ def draw_field(ctx):
     for r in range(10):
         for c in range(10):
             terrain = MAP[r][c]
-            ox, oy = cell_origin(r * 10 + c)
+            index = r * 10 + c
+            ox, oy = cell_origin(index)
             fill_rect(ctx, ox + 1, oy + 1, CELL_W - 2, CELL_H - 2, TERRAIN[terrain])
-            if terrain == "Field":
-                draw_furrows(ctx, ox, oy)
+            ctx.save()
+            ctx.translate(ox, oy)
+            # The drawing keeps a plain band along the territory's edges, where the markers
+            # meet the grid, and leaves the terrain's own colour the most of its pixels.
+            ctx.rectangle(*TERRAIN_ART_BOX)
+            ctx.clip()
+            TERRAIN_ART[terrain](ctx, random.Random(index))
+            ctx.restore()
             if terrain in RESOURCE_LETTER:
                 draw_resource_letter(ctx, ox, oy, word(RESOURCE_LETTER[terrain]))
 
 
-def draw_furrows(ctx, ox, oy):
+# Where a territory's terrain is drawn, in its own coordinates: 4 pixels in from its edges.
+TERRAIN_ART_BOX = (5, 5, CELL_W - 10, CELL_H - 10)
+# The resource letter's corner, kept clear of trees and waves.
+LETTER_CORNER = (5, 5, 17, 20)
+
+
+def scattered(rng, count, spacing, avoid_letter=True):
+    """count points spread over the terrain box, each at least spacing from the others (as far as
+    a few tries allow), none in the resource letter's corner."""
+    x0, y0, w, h = TERRAIN_ART_BOX
+    points = []
+    for _ in range(count):
+        for _ in range(30):
+            x, y = x0 + 4 + rng.random() * (w - 8), y0 + 5 + rng.random() * (h - 9)
+            lx, ly, lw, lh = LETTER_CORNER
+            if avoid_letter and x < lx + lw + 4 and y < ly + lh + 4:
+                continue
+            if all(math.hypot(x - px, y - py) >= spacing for px, py in points):
+                break
+        points.append((x, y))
+    return points
+
+
+def draw_forest(ctx, rng):
+    """Fir trees: a dark and a lit side each, on a short trunk, the lower ones in front."""
+    for x, y in sorted(scattered(rng, 9, 12), key=lambda p: p[1]):
+        size = 0.85 + rng.random() * 0.35
+        w, h = 6.5 * size, 13.0 * size
+        rgb(ctx, FOREST_TRUNK)
+        ctx.rectangle(x - 1, y + h * 0.45, 2, 3 * size)
+        ctx.fill()
+        for tier in (0.0, 0.38):
+            top, base = y - h * 0.55 + tier * h, y + h * 0.15 + tier * h
+            half = w * (0.75 + tier * 0.6)
+            rgb(ctx, FOREST_DARK)
+            ctx.move_to(x, top)
+            ctx.line_to(x + half, base)
+            ctx.line_to(x - half, base)
+            ctx.close_path()
+            ctx.fill()
+            rgb(ctx, FOREST_LIT)
+            ctx.move_to(x, top)
+            ctx.line_to(x - half, base)
+            ctx.line_to(x - half * 0.15, base)
+            ctx.close_path()
+            ctx.fill()
+
+
+def draw_water(ctx, rng):
+    """Waves: short crests in a lighter blue, a few deeper troughs under them."""
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    for x, y in scattered(rng, 9, 13):
+        w = 8 + rng.random() * 5
+        for colour, dy, width in ((WATER_DEEP, 1.6, 1.3), (WATER_CREST, 0.0, 1.5)):
+            rgb(ctx, colour)
+            ctx.set_line_width(width)
+            ctx.move_to(x - w / 2, y + dy)
+            ctx.curve_to(x - w / 4, y + dy - 3, x, y + dy - 3, x, y + dy)
+            ctx.curve_to(x + w / 6, y + dy - 2, x + w / 3, y + dy - 2, x + w / 2, y + dy)
+            ctx.stroke()
+
+
+def draw_plains(ctx, rng):
+    """Grass: tufts of three blades in a darker and a lighter green, and a few flowers."""
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    ctx.set_line_width(1.1)
+    for x, y in scattered(rng, 11, 10, avoid_letter=False):
+        rgb(ctx, GRASS_DARK if rng.random() < 0.6 else GRASS_LIGHT)
+        for dx, lean in ((-2.2, -1.6), (0.0, 0.2), (2.2, 1.8)):
+            ctx.move_to(x + dx * 0.5, y + 2.5)
+            ctx.line_to(x + dx + lean, y - 2.5 - abs(lean))
+        ctx.stroke()
+    for x, y in scattered(rng, 3, 14):
+        rgb(ctx, FLOWER)
+        ctx.arc(x, y, 1.2, 0, 2 * math.pi)
+        ctx.fill()
+
+
+def draw_mountain(ctx, rng):
+    """Peaks: a lit and a shaded flank each, snow on the highest, the smaller ones behind."""
+    x0, y0, w, h = TERRAIN_ART_BOX
+    base = y0 + h - 2
+    peaks = [(x0 + 13 + rng.random() * 4, 0.5, 0.9), (x0 + w - 13 - rng.random() * 4, 0.56, 0.85),
+             (x0 + w / 2 + rng.random() * 6 - 3, 0.8, 0.52)]
+    for px, height, spread in peaks:
+        top = base - h * height
+        half = h * height * spread
+        rgb(ctx, MOUNTAIN_LIT)
+        ctx.move_to(px, top)
+        ctx.line_to(px, base)
+        ctx.line_to(px - half, base)
+        ctx.close_path()
+        ctx.fill()
+        rgb(ctx, MOUNTAIN_SHADE)
+        ctx.move_to(px, top)
+        ctx.line_to(px + half, base)
+        ctx.line_to(px, base)
+        ctx.close_path()
+        ctx.fill()
+        if height > 0.6:
+            snow = 0.28
+            rgb(ctx, WHITE)
+            ctx.move_to(px, top)
+            ctx.line_to(px + half * snow, top + h * height * snow)
+            ctx.line_to(px + half * snow * 0.3, top + h * height * snow * 0.8)
+            ctx.line_to(px - half * snow * 0.3, top + h * height * snow * 1.05)
+            ctx.line_to(px - half * snow, top + h * height * snow)
+            ctx.close_path()
+            ctx.fill()
+
+
+def draw_carrot_field(ctx, rng):
     """Ploughed rows across the lower part of a Field territory, each a dark furrow with a lit
-    ridge below it, leaving the top band (letter and plain colour) free."""
+    ridge below it and carrot tops along it, leaving the top band (letter and plain colour)
+    free."""
+    x0, _, w, _ = TERRAIN_ART_BOX
     for y in range(25, 62, 6):
-        fill_rect(ctx, ox + 5, oy + y, CELL_W - 10, 2, FIELD_FURROW)
-        fill_rect(ctx, ox + 5, oy + y + 2, CELL_W - 10, 1, FIELD_RIDGE)
+        fill_rect(ctx, x0, y, w, 2, FIELD_FURROW)
+        fill_rect(ctx, x0, y + 2, w, 1, FIELD_RIDGE)
+        start = x0 + 3 + rng.random() * 4
+        for x in range(0, w - 6, 8):
+            cx = start + x
+            rgb(ctx, CARROT_TOP)
+            ctx.move_to(cx - 2, y - 0.5)
+            ctx.line_to(cx, y - 3.5)
+            ctx.line_to(cx + 2, y - 0.5)
+            ctx.close_path()
+            ctx.fill()
+
+
+TERRAIN_ART = {"Forest": draw_forest, "Water": draw_water, "Plains": draw_plains,
+               "Mountain": draw_mountain, "Field": draw_carrot_field}
 
 
 def draw_resource_letter(ctx, ox, oy, letter):
@@ -484,17 +639,32 @@ def wall_segments():
 
 
 def draw_walls(ctx):
-    # The grid line of an edge at e covers pixels e - 1 and e; the wall is red over e - 2 .. e + 1
-    # with a one-pixel black outline, and runs from grid line to grid line.
+    # The grid line of an edge at e covers pixels e - 1 and e; the wall covers e - 3 .. e + 2 and
+    # runs from grid line to grid line: a dark outline round two courses of stones.
     for kind, at, start, end in wall_segments():
         if kind == "v":
-            outer = (at - 3, start - 2, 6, end - start + 4)
-            inner = (at - 2, start - 1, 4, end - start + 2)
+            draw_stone_wall(ctx, at - 3, start - 2, end - start + 4, vertical=True)
         else:
-            outer = (start - 2, at - 3, end - start + 4, 6)
-            inner = (start - 1, at - 2, end - start + 2, 4)
-        fill_rect(ctx, *outer, BLACK)
-        fill_rect(ctx, *inner, WALL_RED)
+            draw_stone_wall(ctx, start - 2, at - 3, end - start + 4, vertical=False)
+
+
+# Joints between the stones of a course, this far apart; the second course is set half a stone on.
+STONE_LENGTH = 8
+
+
+def draw_stone_wall(ctx, x, y, length, vertical):
+    """A wall 6 pixels across and length pixels along, its top-left corner at (x, y)."""
+    ctx.save()
+    ctx.translate(x, y)
+    if vertical:  # drawn as a horizontal one, turned
+        ctx.transform(cairo.Matrix(0, 1, 1, 0, 0, 0))
+    fill_rect(ctx, 0, 0, length, 6, WALL_OUTLINE)
+    fill_rect(ctx, 1, 1, length - 2, 2, STONE)
+    fill_rect(ctx, 1, 3, length - 2, 2, STONE_SHADE)
+    for course, shift in ((1, 3), (3, 3 + STONE_LENGTH // 2)):
+        for joint in range(shift, length - 2, STONE_LENGTH):
+            fill_rect(ctx, joint, course, 1, 2, STONE_JOINT)
+    ctx.restore()
 
 
 def draw_right_strip(ctx):
@@ -541,8 +711,7 @@ def draw_legend(ctx):
              width=room - 36)
         y += 23
     # Wall sample.
-    fill_rect(ctx, x0, y + 7, 26, 6, BLACK)
-    fill_rect(ctx, x0 + 1, y + 8, 24, 4, WALL_RED)
+    draw_stone_wall(ctx, x0, y + 7, 26, vertical=False)
     text(ctx, word("wall"), x0 + 36, y + 9.5, 15, "semibold", INK, valign="middle",
          width=room - 36)
 
@@ -618,23 +787,69 @@ def draw_tile(ctx, name, w, h):
         raise ValueError(name)
 
 
+# A spot's rings, from the outside in: a dark edge that stands out from every terrain, then,
+# where the bunny's colour is dark too, a light ring that stands out from the bunny's colour.
+SPOT_EDGE = (22, 16, 18)
+SPOT_LIGHT_RING = WHITE
+SPOT_EDGE_RADIUS, SPOT_RING_RADIUS, SPOT_BODY_RADIUS = 17.2, 15.4, 13.4
+# The least contrast (as the ratio of relative luminances plus 0.05, 1 to 21) between a spot's
+# outer edge and every terrain, and between the ring that holds the bunny's colour and that
+# colour: 3, the contrast asked of the parts of a user interface that must be made out.
+SPOT_CONTRAST = 3.0
+
+
+def relative_luminance(colour):
+    def linear(c):
+        c /= 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (linear(c) for c in colour)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    la, lb = sorted((relative_luminance(a), relative_luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
+def spot_rings(name):
+    """The rings round a spot's body, outermost first."""
+    if contrast(SPOT_EDGE, BUNNY[name]) >= SPOT_CONTRAST:
+        return [SPOT_EDGE]
+    return [SPOT_EDGE, SPOT_LIGHT_RING]
+
+
+def spot_contrast_faults():
+    """Every pair of a spot and a colour it must stand out from that it does not, as text."""
+    faults = []
+    for name, body in BUNNY.items():
+        rings = spot_rings(name)
+        for terrain, colour in TERRAIN.items():
+            if contrast(rings[0], colour) < SPOT_CONTRAST:
+                faults.append("%s spot on %s: %.2f" % (name, terrain, contrast(rings[0], colour)))
+        if contrast(rings[-1], body) < SPOT_CONTRAST:
+            faults.append("%s spot's inner ring: %.2f" % (name, contrast(rings[-1], body)))
+    return faults
+
+
 def draw_spot(ctx, name):
-    # A token: the bunny's colour, flat inside, with a dark rim so that it stands out on every
-    # terrain (the black spot gets a grey rim on dark ground).
+    # A token: the bunny's colour, flat inside, in rings that set it off from the ground and from
+    # its own colour.
     c = SPOT / 2
-    rim = (70, 70, 70) if name == "black" else OUTLINE
-    rgb(ctx, rim)
-    ctx.arc(c, c, 17.0, 0, 2 * math.pi)
-    ctx.fill()
-    rgb(ctx, BUNNY[name])
-    ctx.arc(c, c, 15.2, 0, 2 * math.pi)
-    ctx.fill()
+    for colour, radius in zip(spot_rings(name) + [BUNNY[name]],
+                              (SPOT_EDGE_RADIUS, SPOT_RING_RADIUS, SPOT_BODY_RADIUS)):
+        rgb(ctx, colour)
+        ctx.arc(c, c, radius, 0, 2 * math.pi)
+        ctx.fill()
+    if len(spot_rings(name)) == 1:  # the bunny's colour up to the edge
+        rgb(ctx, BUNNY[name])
+        ctx.arc(c, c, SPOT_RING_RADIUS, 0, 2 * math.pi)
+        ctx.fill()
     # A soft highlight in the upper left, leaving the centre in the exact colour.
     hl = cairo.RadialGradient(c - 6, c - 7, 0, c - 6, c - 7, 7)
     hl.add_color_stop_rgba(0, 1, 1, 1, 0.45 if name != "black" else 0.35)
     hl.add_color_stop_rgba(1, 1, 1, 1, 0)
     ctx.set_source(hl)
-    ctx.arc(c, c, 15.2, 0, 2 * math.pi)
+    ctx.arc(c, c, SPOT_BODY_RADIUS, 0, 2 * math.pi)
     ctx.fill()
 
 
@@ -699,11 +914,11 @@ def draw_arrow(ctx, w, h, left):
     ctx.restore()
 
 
-def castle_path(ctx, towers):
-    """Castle outline in the 60 x 58 tile (drawn at (5, 4) of a territory, so the tile's (12, 12)
-    to (47, 47) is the bunny spot)."""
-    L, T, R, B = 8.5, 7.5, 51.5, 50.5  # the wall square
-    n = 9.5  # the notch that leaves the resource letter free
+def castle_path(ctx):
+    """The city wall's line in the 60 x 58 tile (drawn at (5, 4) of a territory, so the tile's
+    (12, 12) to (47, 47) is the bunny spot), with a notch that leaves the resource letter free."""
+    L, T, R, B = CITY_WALL
+    n = 9.5
     ctx.new_path()
     ctx.move_to(L, T + n)
     ctx.line_to(L + n, T + n)
@@ -712,40 +927,69 @@ def castle_path(ctx, towers):
     ctx.line_to(R, B)
     ctx.line_to(L, B)
     ctx.close_path()
-    return {"tr": (R, T), "br": (R, B), "bl": (L, B)}
+
+
+CITY_WALL = (8.5, 9.5, 51.5, 50.5)  # left, top, right, bottom of the wall's middle line
+# Where a city's towers stand, by level: the foot of each tower's middle, in tile coordinates.
+CITY_TOWERS = {
+    1: [(51.5, 22.0)],
+    2: [(51.5, 22.0), (8.5, 57.0)],
+    3: [(51.5, 22.0), (8.5, 57.0), (51.5, 57.0)],
+}
 
 
 def draw_castle(ctx, level):
-    towers = ["br", "tr", "bl"][:level]
-    corners = castle_path(ctx, towers)
+    """A city: a palisade of stakes with one watchtower at level 1; a stone wall with two and
+    then three roofed towers at levels 2 and 3."""
     ctx.set_line_join(cairo.LINE_JOIN_MITER)
-    # Dark edge, then white wall.
-    rgb(ctx, OUTLINE, 0.9)
-    ctx.set_line_width(6)
+    castle_path(ctx)
+    rgb(ctx, OUTLINE)
+    ctx.set_line_width(8)
     ctx.stroke_preserve()
-    rgb(ctx, WHITE)
-    ctx.set_line_width(3.5)
-    ctx.stroke()
-    # Crenellations on the top wall.
-    for cx in (24, 33, 42):
-        rgb(ctx, OUTLINE, 0.9)
-        ctx.rectangle(cx - 3, 1.5, 6, 6.5)
-        ctx.fill()
-        rgb(ctx, WHITE)
-        ctx.rectangle(cx - 1.75, 2.75, 3.5, 5)
-        ctx.fill()
-    # Round towers.
-    for key in towers:
-        tx, ty = corners[key]
-        rgb(ctx, OUTLINE, 0.95)
-        ctx.arc(tx, ty, 7.3, 0, 2 * math.pi)
-        ctx.fill()
-        rgb(ctx, WHITE)
-        ctx.arc(tx, ty, 5.8, 0, 2 * math.pi)
-        ctx.fill()
-        rgb(ctx, (200, 196, 196))
-        ctx.arc(tx, ty, 2.2, 0, 2 * math.pi)
-        ctx.fill()
+    if level == 1:
+        rgb(ctx, PALISADE)
+        ctx.set_line_width(5.5)
+        ctx.stroke_preserve()
+        rgb(ctx, PALISADE_DARK)  # the stakes' gaps, across the wall
+        ctx.set_line_width(5.5)
+        ctx.set_dash([1, 3])
+        ctx.stroke()
+        ctx.set_dash([])
+    else:
+        rgb(ctx, STONE)
+        ctx.set_line_width(5.5)
+        ctx.stroke_preserve()
+        rgb(ctx, STONE_SHADE)  # the joints of the stones, across the wall
+        ctx.set_line_width(5.5)
+        ctx.set_dash([1, 5])
+        ctx.stroke()
+        ctx.set_dash([])
+    for x, foot in CITY_TOWERS[level]:
+        draw_tower(ctx, x, foot, wood=level == 1)
+
+
+def draw_tower(ctx, x, foot, wood):
+    """A round tower seen from the side, its foot's middle at (x, foot): body, cone roof."""
+    w, h, roof_w, roof_h = 12.0, 11.0, 15.0, 10.0
+    body = PALISADE if wood else STONE
+    top = foot - h
+    rounded_rect(ctx, x - w / 2, top, w, h, 1.5)
+    rgb(ctx, OUTLINE)
+    ctx.set_line_width(2)
+    ctx.stroke_preserve()
+    rgb(ctx, body)
+    ctx.fill()
+    fill_rect(ctx, x - 1.5, foot - 5, 3, 5, OUTLINE)  # the door
+    ctx.move_to(x, top - roof_h)
+    ctx.line_to(x + roof_w / 2, top + 0.5)
+    ctx.line_to(x - roof_w / 2, top + 0.5)
+    ctx.close_path()
+    rgb(ctx, OUTLINE)
+    ctx.set_line_width(2)
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    ctx.stroke_preserve()
+    rgb(ctx, WOOD_ROOF if wood else ROOF)
+    ctx.fill()
 
 
 # Markers: the bottom-right part of a territory, the concave cut round the bunny spot.
@@ -814,18 +1058,65 @@ def arm_label(ctx, offset, s, colour, size=10):
          smallest=SMALLEST_MARK)
 
 
-def draw_farm(ctx, kind, arg):
-    off = MARKER_OFFSET
-    if kind == "farm" and arg in ("wood", "fish", "carrot"):
-        fill_marker(ctx, off, WHITE, (40, 40, 40))
-        corner_label(ctx, off, word(arg + " letter"), BLACK, 15)
-        return
-    fill_marker(ctx, off, (14, 14, 14), (225, 225, 225))
-    if kind == "quarry":
-        corner_label(ctx, off, word("quarry letter") + arg, WHITE, 13)
-        return
-    cx, cy = to_tile(off, 57.0, 54.5)
-    if arg == "pearl":
+# The corner of a marker where its picture goes, in territory coordinates.
+MARKER_CORNER = (56.5, 53.0)
+
+
+def draw_product(ctx, cx, cy, product):
+    """What a farm, quarry or trading post yields, about 14 pixels across, centred on (cx, cy)."""
+    ctx.save()
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    ctx.set_line_width(1.2)
+    if product == "wood":  # a fir tree
+        fill_rect(ctx, cx - 1, cy + 4, 2, 3, FOREST_TRUNK)
+        ctx.move_to(cx, cy - 7.5)
+        ctx.line_to(cx + 5.5, cy + 4.5)
+        ctx.line_to(cx - 5.5, cy + 4.5)
+        ctx.close_path()
+        rgb(ctx, FOREST_DARK)
+        ctx.fill_preserve()
+        rgb(ctx, OUTLINE)
+        ctx.stroke()
+    elif product == "fish":
+        ctx.save()
+        ctx.translate(cx - 1, cy)
+        ctx.scale(6.0, 3.6)
+        ctx.arc(0, 0, 1, 0, 2 * math.pi)
+        ctx.restore()
+        ctx.move_to(cx + 4, cy)
+        ctx.line_to(cx + 8, cy - 3.5)
+        ctx.line_to(cx + 8, cy + 3.5)
+        ctx.close_path()
+        rgb(ctx, FISH)
+        ctx.fill_preserve()
+        rgb(ctx, OUTLINE)
+        ctx.stroke()
+        ctx.arc(cx - 4, cy - 0.8, 0.9, 0, 2 * math.pi)
+        ctx.fill()
+    elif product == "carrot":
+        ctx.move_to(cx - 6, cy + 6)
+        ctx.line_to(cx + 1, cy - 3)
+        ctx.line_to(cx + 4, cy)
+        ctx.close_path()
+        rgb(ctx, CARROT)
+        ctx.fill_preserve()
+        rgb(ctx, OUTLINE)
+        ctx.stroke()
+        rgb(ctx, CARROT_TOP)
+        ctx.set_line_width(1.6)
+        ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+        for dx, dy in ((1.5, -6.5), (4.5, -5.0), (6.0, -2.0)):
+            ctx.move_to(cx + 2.5, cy - 1.5)
+            ctx.line_to(cx + dx + 1, cy + dy)
+        ctx.stroke()
+    elif product == "stone":  # three blocks
+        for bx, by in ((-6.5, 0.5), (0.5, 0.5), (-3, -5.5)):
+            rounded_rect(ctx, cx + bx, cy + by, 6, 5.5, 1)
+            rgb(ctx, STONE)
+            ctx.fill_preserve()
+            rgb(ctx, OUTLINE)
+            ctx.stroke()
+    elif product == "pearl":
         g = cairo.RadialGradient(cx - 2, cy - 2, 0.5, cx, cy, 6.5)
         g.add_color_stop_rgb(0, 1, 1, 1)
         g.add_color_stop_rgb(0.7, 0.88, 0.88, 0.92)
@@ -833,8 +1124,7 @@ def draw_farm(ctx, kind, arg):
         ctx.set_source(g)
         ctx.arc(cx, cy, 6.2, 0, 2 * math.pi)
         ctx.fill()
-    elif arg == "mushroom":
-        # Stem and cap.
+    elif product == "mushroom":  # stem and cap
         cx -= 0.5
         rgb(ctx, (238, 222, 196))
         rounded_rect(ctx, cx - 2.2, cy - 1, 4.4, 7, 1.5)
@@ -848,40 +1138,76 @@ def draw_farm(ctx, kind, arg):
         for dx, dy in ((-3.3, -2.2), (2.2, -4.0), (3.6, -0.9)):
             ctx.arc(cx + dx, cy + dy, 1.0, 0, 2 * math.pi)
             ctx.fill()
-    elif arg == "spice":
+    elif product == "spice":
         rgb(ctx, (250, 206, 30))
         ctx.move_to(cx, cy - 6.5)
         ctx.line_to(cx + 6.5, cy + 5)
         ctx.line_to(cx - 6.5, cy + 5)
         ctx.close_path()
         ctx.fill()
+    ctx.restore()
+
+
+def draw_farm(ctx, kind, arg):
+    """Farms of the three resources are white, with their product and its letter; the luxury
+    farms and the quarries are black, with their product, a quarry's with its number too."""
+    off = MARKER_OFFSET
+    cx, cy = to_tile(off, *MARKER_CORNER)
+    if kind == "farm" and arg in ("wood", "fish", "carrot"):
+        fill_marker(ctx, off, WHITE, (40, 40, 40))
+        draw_product(ctx, cx, cy, arg)
+        arm_label(ctx, off, word(arg + " letter"), BLACK, 12)
+        return
+    fill_marker(ctx, off, (14, 14, 14), (225, 225, 225))
+    if kind == "quarry":
+        draw_product(ctx, cx, cy, "stone")
+        arm_label(ctx, off, word("quarry letter") + arg, WHITE, 12)
+        return
+    draw_product(ctx, cx, cy + 1.5, arg)
 
 
 def draw_trading_post(ctx, arg):
+    """Black, with a white badge in the corner that shows what it trades, "TP" on the arm."""
     off = POST_OFFSET
     fill_marker(ctx, off, (14, 14, 14), (225, 225, 225))
-    # A white badge in the corner with the black resource letter, "TP" on the right arm.
-    x, y = to_tile(off, 49.0, 47.0)
-    rounded_rect(ctx, x, y, 15, 15, 3)
+    x, y = to_tile(off, 48.0, 45.0)
+    rounded_rect(ctx, x, y, 17, 17, 3)
     rgb(ctx, WHITE)
     ctx.fill()
-    text(ctx, word(arg + " letter"), x + 7.5, y + 7.5, 12, "bold", BLACK, align="center",
-         valign="middle", width=13)
+    draw_product(ctx, x + 8.5, y + 8.5, arg)
     arm_label(ctx, off, word("post mark"), WHITE)
 
 
 def draw_sky_tower(ctx):
+    """Sky blue, with a slender tower under a beacon and "ST" on the arm."""
     off = POST_OFFSET
     fill_marker(ctx, off, SKY_BLUE, (30, 70, 110))
-    corner_label(ctx, off, word("tower mark"), (10, 40, 80), 13)
+    cx, cy = to_tile(off, *MARKER_CORNER)
+    ctx.move_to(cx - 4, cy + 8)
+    ctx.line_to(cx - 1.8, cy - 5)
+    ctx.line_to(cx + 1.8, cy - 5)
+    ctx.line_to(cx + 4, cy + 8)
+    ctx.close_path()
+    rgb(ctx, STONE)
+    ctx.fill_preserve()
+    rgb(ctx, OUTLINE)
+    ctx.set_line_width(1.2)
+    ctx.stroke()
+    rgb(ctx, (250, 210, 40))
+    ctx.arc(cx, cy - 7.5, 2.8, 0, 2 * math.pi)
+    ctx.fill_preserve()
+    rgb(ctx, OUTLINE)
+    ctx.stroke()
+    arm_label(ctx, off, word("tower mark"), (10, 40, 80))
 
 
 def draw_camp(ctx, arg):
+    """Canvas, with "Cm" in the corner and the bunny's tent where its spot would stand: camps
+    stand only on territories nobody owns."""
     off = MARKER_OFFSET
-    fill_marker(ctx, off, CAMP_GREEN, (200, 235, 200))
-    corner_label(ctx, off, word("camp mark"), WHITE, 12)
+    fill_marker(ctx, off, CANVAS, (90, 66, 40))
+    corner_label(ctx, off, word("camp mark"), INK, 12)
     if arg != "blank":
-        # The bunny's tent where its spot would stand: camps are only on unowned territories.
         x, y = to_tile(off, SPOT_CENTRE[0], SPOT_CENTRE[1] + 7.5)
         draw_half_disc(ctx, x, y, HALF_DISC_RADIUS, arg)
 
@@ -1146,6 +1472,10 @@ def main():
                         "compiled catalogue, into res/<language>/")
     args = parser.parse_args()
     out = args.res
+    faults = spot_contrast_faults()
+    if faults:
+        raise SystemExit("generate_art: spots stand out too little (less than %g): %s"
+                         % (SPOT_CONTRAST, "; ".join(faults)))
 
     board, atlas = draw_board_and_atlas(out)
 

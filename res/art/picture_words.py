@@ -52,7 +52,7 @@ WORDS = {
     "wood": N_("Wood"),
     "fish": N_("Fish"),
     "carrot": N_("Carrot"),
-    # TRANSLATORS: In the key, beside the red line drawn between two territories.
+    # TRANSLATORS: In the key, beside the stone wall drawn between two territories.
     "wall": NP_("key", "Wall"),
     # TRANSLATORS: One capital letter each, printed on the territories that produce the
     # resource and on its farms and trading posts; the key explains them. Give the three

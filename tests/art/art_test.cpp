@@ -29,7 +29,15 @@ const std::string kResDir = std::string(QUENDREL_SOURCE_DIR) + "/res/";
 const sf::Color kStrip(184, 175, 175);  // header and right strip, DisabledButtonFill
 const sf::Color kMaroon(122, 24, 45);   // frame and grid; Remove bld. and Exit frames
 const sf::Color kGreen(21, 130, 13);    // End phase and Add frames
-const sf::Color kWall(216, 22, 22);
+// A wall: two courses of stones with joints between them, in a dark outline.
+const sf::Color kStone(222, 212, 188);
+const sf::Color kStoneShade(184, 172, 150);
+const sf::Color kStoneJoint(92, 80, 70);
+const sf::Color kWallOutline(40, 30, 26);
+
+bool IsWallStone(sf::Color c) {
+    return c == kStone || c == kStoneShade || c == kStoneJoint;
+}
 const sf::Color kDialogGrey(240, 240, 240);
 
 sf::Color TerrainColour(TerrainType terrain) {
@@ -263,17 +271,25 @@ class BoardPicture : public ::testing::TestWithParam<std::string> {
 INSTANTIATE_TEST_SUITE_P(Languages, BoardPicture, ::testing::ValuesIn(PictureFolders()),
                          FolderName);
 
+// The terrain is drawn as terrain (trees, waves, grass, peaks, rows), over the terrain's colour,
+// which stays the colour most of the territory shows.
 TEST_P(BoardPicture, EveryTerritoryShowsTheTerrainInitBoardGivesIt) {
     Board board;
     InitBoard(board);
     for (CellIndex cell = 0; cell < kCellCount; ++cell) {
         const WindowPoint o = CellOrigin(cell, layout);
+        const Rect inside{o.x + 1, o.y + 1, layout.CellWidth - 2, layout.CellHeight - 2};
+        std::map<uint32_t, int> counts;
+        for (int y = inside.y; y < inside.y + inside.h; ++y)
+            for (int x = inside.x; x < inside.x + inside.w; ++x)
+                ++counts[picture->getPixel(x, y).toInteger()];
+        const auto majority = std::max_element(counts.begin(), counts.end(),
+                                               [](auto a, auto b) { return a.second < b.second; });
         const sf::Color expected = TerrainColour(board[cell].terrain);
-        // The top-right part of a territory is plain terrain: the resource letter sits top-left
-        // and a Field's furrows lower down.
-        for (auto [dx, dy] : {std::pair{60, 8}, {45, 6}, {64, 18}})
-            EXPECT_EQ(Text(picture->getPixel(o.x + dx, o.y + dy)), Text(expected))
-                << "territory " << cell << " at +(" << dx << ", " << dy << ")";
+        EXPECT_EQ(Text(sf::Color(majority->first)), Text(expected)) << "territory " << cell;
+        // Drawn, not a flat field: a good part of it shows something else.
+        const int plain = counts[expected.toInteger()];
+        EXPECT_LT(plain, inside.w * inside.h * 9 / 10) << "territory " << cell << " is flat";
     }
 }
 
@@ -289,11 +305,11 @@ TEST_P(BoardPicture, TerritoriesAreSeparatedByTwoPixelGridLinesAndKeepTheirInsid
         const int nextX = o.x + layout.CellWidth;
         for (int x : {nextX - 1, nextX}) {
             const sf::Color line = picture->getPixel(x, o.y + layout.CellHeight / 2);
-            EXPECT_TRUE(line == kMaroon || line == kWall) << cell << ": " << Text(line);
+            EXPECT_TRUE(line == kMaroon || IsWallStone(line)) << cell << ": " << Text(line);
         }
         for (int y : {o.y - 1, o.y}) {
             const sf::Color line = picture->getPixel(o.x + layout.CellWidth / 2, y);
-            EXPECT_TRUE(line == kMaroon || line == kWall) << cell << ": " << Text(line);
+            EXPECT_TRUE(line == kMaroon || IsWallStone(line)) << cell << ": " << Text(line);
         }
         // A marker (drawn at +1 and ending 2 pixels short of the grid line on the right and
         // bottom) lies on plain terrain at its edges, even next to a wall.
@@ -349,33 +365,48 @@ TEST_P(BoardPicture, WallsStandOnExactlyTheEdgesOfTerritoriesThatAreNoNeighbours
             }
             const bool wall = !AreAdjacent(a, b);
             walls += wall;
-            for (sf::Color c : line)
-                EXPECT_EQ(Text(c), Text(wall ? kWall : kMaroon))
-                    << "edge between " << a << " and " << b;
+            for (sf::Color c : line) {
+                if (wall)
+                    EXPECT_TRUE(IsWallStone(c))
+                        << "edge between " << a << " and " << b << ": " << Text(c);
+                else
+                    EXPECT_EQ(Text(c), Text(kMaroon)) << "edge between " << a << " and " << b;
+            }
         }
     }
     EXPECT_EQ(walls, static_cast<int>(Barriers.size()));
 }
 
-TEST_P(BoardPicture, WallsHaveABlackOutlineAndStayOffTheTerritoriesInsides) {
+TEST_P(BoardPicture, WallsAreStonesInADarkOutlineAndStayOffTheTerritoriesInsides) {
     for (auto [a, b] : Barriers) {
         const bool vertical = b - a == 1;
         const WindowPoint o = CellOrigin(b, layout);
-        const int mx = vertical ? o.x : o.x + layout.CellWidth / 2;
-        const int my = vertical ? o.y + layout.CellHeight / 2 : o.y;
-        // Across the wall: black, four red, black, centred on the grid line.
-        for (int d = -3; d <= 2; ++d) {
-            const sf::Color expected = (d == -3 || d == 2) ? sf::Color::Black : kWall;
-            const int x = vertical ? mx + d : mx;
-            const int y = vertical ? my : my + d;
-            EXPECT_EQ(Text(picture->getPixel(x, y)), Text(expected)) << a << "|" << b << " " << d;
+        // Along the wall, every pixel of its length, between the grid lines it joins.
+        const int length = vertical ? layout.CellHeight : layout.CellWidth;
+        int joints = 0;
+        for (int along = 2; along < length - 1; ++along) {
+            const int mx = vertical ? o.x : o.x + along;
+            const int my = vertical ? o.y + along : o.y;
+            // Across the wall: the outline, four pixels of stone, the outline, centred on the
+            // grid line.
+            for (int d = -3; d <= 2; ++d) {
+                const sf::Color c =
+                    picture->getPixel(vertical ? mx + d : mx, vertical ? my : my + d);
+                if (d == -3 || d == 2)
+                    EXPECT_EQ(Text(c), Text(kWallOutline)) << a << "|" << b << " " << d;
+                else
+                    EXPECT_TRUE(IsWallStone(c)) << a << "|" << b << " " << d << ": " << Text(c);
+                joints += c == kStoneJoint;
+            }
+            // Just beyond the outline the territories' insides begin, where markers go.
+            for (int d : {-4, 3}) {
+                const sf::Color c =
+                    picture->getPixel(vertical ? mx + d : mx, vertical ? my : my + d);
+                EXPECT_FALSE(IsWallStone(c) || c == kWallOutline) << a << "|" << b << " " << d;
+            }
         }
-        // Just beyond the outline the territories' insides begin, where markers go.
-        for (int d : {-4, 3}) {
-            const sf::Color c = picture->getPixel(vertical ? mx + d : mx, vertical ? my : my + d);
-            EXPECT_NE(c, kWall) << a << "|" << b << " " << d;
-            EXPECT_NE(c, sf::Color::Black) << a << "|" << b << " " << d;
-        }
+        // Stones, not a band: joints between them.
+        EXPECT_GE(joints, length / 8) << a << "|" << b;
     }
 }
 
@@ -599,6 +630,86 @@ TEST_P(AtlasPicture, TheSpotsAreDiscsOfTheBunnyColours) {
             picture->getPixel(at.x + layout.BunnySpotWidth - 1, at.y + layout.BunnySpotHeight - 1)
                 .a,
             0);
+    }
+}
+
+// Contrast as the ratio of the relative luminances, each plus 0.05: 1 for equal colours, 21 for
+// black on white.
+double Contrast(sf::Color a, sf::Color b) {
+    auto luminance = [](sf::Color c) {
+        auto linear = [](double v) {
+            v /= 255;
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A spot reads on every terrain and in every bunny's colour: its outer edge stands out from each
+// terrain, and the bunny's colour from the ring round it (the edge itself, or a light ring
+// between where the bunny's colour is dark), both by a contrast of 3 or more.
+TEST_P(AtlasPicture, TheSpotsOutlinesStandOutFromEveryTerrainAndTheirBunnysColour) {
+    constexpr double kLeastContrast = 3.0;
+    const std::pair<sf::Vector2i, sf::Color> spots[] = {
+        {{layout.RedBunnyXOffset, layout.RedBunnyYOffset}, {247, 43, 32}},
+        {{layout.BlackBunnyXOffset, layout.BlackBunnyYOffset}, {0, 0, 0}},
+        {{layout.YellowBunnyXOffset, layout.YellowBunnyYOffset}, {230, 210, 11}},
+        {{layout.PinkBunnyXOffset, layout.PinkBunnyYOffset}, {253, 31, 150}},
+    };
+    const TerrainType terrains[] = {TerrainType::Forest, TerrainType::Plains, TerrainType::Water,
+                                    TerrainType::Mountain, TerrainType::Field};
+    for (auto [at, body] : spots) {
+        const double cx = at.x + layout.BunnySpotWidth / 2.0;
+        const double cy = at.y + layout.BunnySpotHeight / 2.0;
+        // Pixels on eight rays, well inside the edge ring (16.3 from the centre) and the ring
+        // round the bunny's colour (14.4).
+        for (int ray = 0; ray < 8; ++ray) {
+            const double angle = ray * 3.14159265 / 4 + 0.4;
+            auto at_radius = [&](double r) {
+                return picture->getPixel(static_cast<unsigned>(cx + r * std::cos(angle)),
+                                         static_cast<unsigned>(cy + r * std::sin(angle)));
+            };
+            const sf::Color edge = at_radius(16.3);
+            const sf::Color ring = at_radius(14.4);
+            for (TerrainType terrain : terrains)
+                EXPECT_GE(Contrast(edge, TerrainColour(terrain)), kLeastContrast)
+                    << "spot at " << at.x << ", edge " << Text(edge) << ", terrain "
+                    << static_cast<int>(terrain);
+            EXPECT_GE(std::max(Contrast(ring, body), Contrast(edge, body)), kLeastContrast)
+                << "spot at " << at.x << ", ring " << Text(ring);
+        }
+    }
+}
+
+// The three levels of a city are three different pictures around the owner's spot, not the same
+// picture with small marks.
+TEST_P(AtlasPicture, CityLevelsDifferInShapeAroundTheSpot) {
+    const Rect castles[] = {
+        {layout.Castle1X, layout.CastlesY, layout.CastleWidth, layout.CastleHeight},
+        {layout.Castle2X, layout.CastlesY, layout.CastleWidth, layout.CastleHeight},
+        {layout.Castle3X, layout.CastlesY, layout.CastleWidth, layout.CastleHeight}};
+    // The spot covers the middle of a city: only what lies outside it can be seen.
+    const double spotX = (layout.CellWidth - layout.BunnySpotWidth) / 2 -
+                         (layout.CellWidth - layout.CastleWidth) / 2 + layout.BunnySpotWidth / 2.0;
+    const double spotY = (layout.CellHeight - layout.BunnySpotHeight) / 2 -
+                         (layout.CellHeight - layout.CastleHeight) / 2 +
+                         layout.BunnySpotHeight / 2.0;
+    for (int a = 0; a < 3; ++a) {
+        for (int b = a + 1; b < 3; ++b) {
+            int differing = 0;
+            for (int y = 0; y < layout.CastleHeight; ++y) {
+                for (int x = 0; x < layout.CastleWidth; ++x) {
+                    if (std::hypot(x + 0.5 - spotX, y + 0.5 - spotY) <= layout.BunnySpotWidth / 2.0)
+                        continue;
+                    const sf::Color pa = picture->getPixel(castles[a].x + x, castles[a].y + y);
+                    const sf::Color pb = picture->getPixel(castles[b].x + x, castles[b].y + y);
+                    differing += std::abs(Lightness(pa) * pa.a - Lightness(pb) * pb.a) > 40 * 255;
+                }
+            }
+            EXPECT_GT(differing, 150) << "city levels " << a + 1 << " and " << b + 1;
+        }
     }
 }
 
