@@ -39,6 +39,7 @@ enum class TextId : int32_t {
     kCannotSave = 312,
     kUndoHint = 313,
     kAboutUndo = 314,
+    kFinalScoreLine = 320,
 };
 
 // The text `offset` places after `first` in a run of texts.

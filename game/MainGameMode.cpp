@@ -7,8 +7,10 @@
 #include "common/ResourceData.h"
 #include "common/TextIds.h"
 #include "common/Texts.h"
+#include "common/WindowLimits.h"
 #include "render/ButtonId.h"
 #include "render/Colours.h"
+#include "render/HeaderNumbers.h"
 #include "render/LayoutView.h"
 #include "render/ResourceLoaders.h"
 
@@ -19,26 +21,13 @@ namespace {
 constexpr unsigned kHeaderTextSize = 20;
 constexpr unsigned kRoundTextSize = 35;
 constexpr unsigned kUndoHintTextSize = 14;
-// A longer hint (in another language) is set smaller to fit the buttons' width, down to this.
-constexpr unsigned kSmallestUndoHintTextSize = 9;
+// A longer hint (in another language) is set smaller to fit the buttons' width, down to the
+// smallest type that stays readable in the smallest window.
+constexpr unsigned kSmallestUndoHintTextSize = kSmallestTextSize;
 const sf::Color kUndoHintColour(90, 40, 50);
 constexpr unsigned kLimitTextSize = 13;
-
-// A bunny's part of the header, by BunnySlot: its panel and where its numbers stand.
-struct HeaderPlace {
-    int32_t panelX;
-    int32_t panelWidth;
-    int32_t fiefTextX;
-    int32_t scoreTextX;
-};
-
-std::array<HeaderPlace, kBunnyCount> HeaderPlaces(const Settings& s) {
-    return {
-        {{s.BlackBunnyInfoX, s.BlackBunnyInfoWidth, s.BlackBunnyFiefTextX, s.BlackScoreTextX},
-         {s.RedBunnyInfoX, s.RedBunnyInfoWidth, s.RedBunnyFiefTextX, s.RedScoreTextX},
-         {s.YellowBunnyInfoX, s.YellowBunnyInfoWidth, s.YellowBunnyFiefTextX, s.YellowScoreTextX},
-         {s.PinkBunnyInfoX, s.PinkBunnyInfoWidth, s.PinkBunnyFiefTextX, s.PinkScoreTextX}}};
-}
+static_assert(kLimitTextSize >= kSmallestTextSize && kHeaderTextSize >= kSmallestTextSize,
+              "every text stays readable in the smallest window");
 
 void SetUpText(sf::Text& text, const sf::Font& font, int32_t x, int32_t y) {
     text.setFont(font);
@@ -99,7 +88,7 @@ void CMainGameMode::Init(sf::RenderWindow& window, const Settings& newSettings) 
 
     for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
         AddButton(boardPicture, kBunnyButtons[slot], header[slot].panelX, settings.BunnyInfoY,
-                  header[slot].panelWidth, settings.BunnyInfoHeight, false);
+                  header[slot].panelWidth, settings.BunnyInfoHeight, false, DisabledLook::Dimmed);
     }
     const std::array<std::pair<ButtonId, int32_t>, 8> stripButtons = {{
         {BtnEndPhase, settings.BtnEndPhaseY},

@@ -8,6 +8,7 @@
 #include "game/MainGameMode.h"
 #include "render/ButtonId.h"
 #include "render/Colours.h"
+#include "render/HeaderNumbers.h"
 #include "render/HeaderTexts.h"
 #include "render/LayoutView.h"
 #include "render/LinkLine.h"
@@ -34,7 +35,7 @@ void CMainGameMode::Draw(sf::RenderWindow& window) {
     DrawButtons(window, pointer.x, pointer.y);
     DrawLimitsReached(window);
     if (settings.HighlightFiefOnHover) {
-        DrawFiefHighlight(window, board, hovered, territorySprites);
+        DrawFiefHighlight(window, board, hovered, territorySprites, settings);
     }
     const PointerPicture picture = PointerPictureAt(hovered);
     DrawPreviewLink(window, picture);
@@ -160,14 +161,17 @@ CMainGameMode::PointerView CMainGameMode::ViewAt(sf::Vector2i point) const {
 
 // A bunny's numbers show only while its header button is enabled.
 void CMainGameMode::DrawHeaderNumbers(sf::RenderWindow& window) {
+    const std::array<HeaderPlace, kBunnyCount> header = HeaderPlaces(settings);
     for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
         if (!IsButtonEnabled(kBunnyButtons[slot])) {
             continue;
         }
         const BunnyColor bunny = BunnyOfSlot(slot);
         scoreTexts[slot].setString(ScoreText(session.State().ScoreOf(bunny)));
+        PlaceHeaderNumber(scoreTexts[slot], header[slot].scoreTextX, header[slot]);
         window.draw(scoreTexts[slot]);
         fiefTexts[slot].setString(std::to_string(session.State().FiefCount(bunny)));
+        PlaceHeaderNumber(fiefTexts[slot], header[slot].fiefTextX, header[slot]);
         window.draw(fiefTexts[slot]);
     }
 }
@@ -186,6 +190,7 @@ void CMainGameMode::DrawRoundAndPhase(sf::RenderWindow& window) {
             window.draw(atlas.Sprite(AtlasSprite::ConstructionLabel));
             break;
         case GamePhase::GameOver:
+            window.draw(atlas.Sprite(AtlasSprite::GameOverLabel));
             break;
     }
 }

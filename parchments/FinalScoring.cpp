@@ -78,7 +78,9 @@ GameResult FinishScoring(const std::array<BunnyFinish, kBunnyCount>& bunnies,
         result.finalScores[slot] = total;
         if (total > 0) {
             const BunnyColor bunny = BunnyOfSlot(slot);
-            result.message += BunnyName(bunny) + L" : " + IntToText(total) + L"\n";
+            result.message +=
+                FillText(LoadText(TextId::kFinalScoreLine), {BunnyName(bunny), IntToText(total)}) +
+                L"\n";
             ranking.push_back({bunny, total, finish.holdsOpportunist});
         }
     }

@@ -25,10 +25,26 @@ void CutHoverPicture(Button& button, const LayoutPicture& picture) {
               button.popOut ? kPopOutScale : 1.0f);
 }
 
+// A hidden button's cover reaches this far past the button on every side, over the plain grey
+// round it: in a window shown at another size than the layout's, the smoothed board picture
+// spreads the painted frame by up to a pixel beyond its edge, and the cover's own edge falls
+// between device pixels.
+constexpr float kHiddenCoverMargin = 2.0f;
+
+sf::RectangleShape DisabledCover(const Button& button) {
+    const float margin = button.disabledLook == DisabledLook::Hidden ? kHiddenCoverMargin : 0.0f;
+    sf::RectangleShape cover(sf::Vector2f(button.width + 2 * margin, button.height + 2 * margin));
+    cover.setPosition(button.x - margin, button.y - margin);
+    cover.setFillColor(button.disabledLook == DisabledLook::Hidden ? DisabledButtonFill
+                                                                   : DimmedButtonVeil);
+    return cover;
+}
+
 }  // namespace
 
 void CButtonedWindow::AddButton(const LayoutPicture& picture, ButtonId id, int32_t x, int32_t y,
-                                int32_t width, int32_t height, bool popOut) {
+                                int32_t width, int32_t height, bool popOut,
+                                DisabledLook disabledLook) {
     Button button;
     button.id = id;
     button.x = x;
@@ -36,6 +52,7 @@ void CButtonedWindow::AddButton(const LayoutPicture& picture, ButtonId id, int32
     button.width = width;
     button.height = height;
     button.popOut = popOut;
+    button.disabledLook = disabledLook;
     CutHoverPicture(button, picture);
     button.sprite.setColor(ButtonHoverTint);
     if (popOut) {
@@ -56,10 +73,7 @@ void CButtonedWindow::DrawButtons(sf::RenderTarget& target, int32_t pointerX,
                                   int32_t pointerY) const {
     for (const Button& button : buttons) {
         if (!button.enabled) {
-            sf::RectangleShape cover(sf::Vector2f(button.width, button.height));
-            cover.setPosition(button.x, button.y);
-            cover.setFillColor(DisabledButtonFill);
-            target.draw(cover);
+            target.draw(DisabledCover(button));
         } else if (button.active && button.Contains(pointerX, pointerY)) {
             target.draw(button.sprite);
         }

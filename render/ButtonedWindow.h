@@ -11,10 +11,14 @@
 #include "render/ButtonId.h"
 #include "render/LayoutPicture.h"
 
+// How a button out of use looks: gone, its place covered in the grey it stands on, or still in
+// place, dimmed.
+enum class DisabledLook { Hidden, Dimmed };
+
 // A button painted on the board picture: the program only knows where it is and whether it can
 // be used. Both edges are inclusive, so a button reacts on (width + 1) by (height + 1) pixels.
 struct Button {
-    bool enabled = true;  // false: covered grey, no hover picture, ignores clicks
+    bool enabled = true;  // false: hidden or dimmed, no hover picture, ignores clicks
     bool active = true;   // false: drawn as painted, no hover picture, ignores clicks
     ButtonId id{};
     int32_t x = 0;
@@ -22,7 +26,8 @@ struct Button {
     int32_t width = 0;
     int32_t height = 0;
     bool popOut = false;  // the hover picture stands slightly out of the painted button
-    sf::Sprite sprite;    // the hover picture: the painted button, darker
+    DisabledLook disabledLook = DisabledLook::Hidden;
+    sf::Sprite sprite;  // the hover picture: the painted button, darker
 
     bool Contains(int32_t px, int32_t py) const {
         return x <= px && px <= int64_t{x} + width && y <= py && py <= int64_t{y} + height;
@@ -36,10 +41,10 @@ class CButtonedWindow {
     // Adds an enabled, active button whose hover picture is the piece of `picture` under it; a
     // popped-out hover picture is slightly larger than the button.
     void AddButton(const LayoutPicture& picture, ButtonId id, int32_t x, int32_t y, int32_t width,
-                   int32_t height, bool popOut);
+                   int32_t height, bool popOut, DisabledLook disabledLook = DisabledLook::Hidden);
     // Cuts every button's hover picture again, from the picture loaded anew at another density.
     void CutButtonPictures(const LayoutPicture& picture);
-    // Grey covers over disabled buttons and the hover picture of the usable button under the
+    // Disabled buttons hidden or dimmed, and the hover picture of the usable button under the
     // pointer.
     void DrawButtons(sf::RenderTarget& target, int32_t pointerX, int32_t pointerY) const;
     // The id of the first enabled, active button at the point, or none.

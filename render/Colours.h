@@ -9,8 +9,13 @@ inline const sf::Color ButtonHoverTint(212, 212, 212, 255);
 // Fill of the cover over a disabled button; the same grey as the header and the right strip, so
 // that a greyed button blends into them.
 inline const sf::Color DisabledButtonFill(184, 175, 175, 255);
+// Veil over a button that is out of use but stays in place: the strip's grey, see-through.
+inline const sf::Color DimmedButtonVeil(184, 175, 175, 150);
 // Tint of the territory highlight and of the selected bunny's header panel.
 inline const sf::Color OverlayTint(210, 210, 210, 255);
+// Veil over the territories outside the Fief under the pointer: light, so that the Fief stands
+// out on every terrain.
+inline const sf::Color OutsideFiefVeil(255, 255, 255, 110);
 // Tint of a spot or building shown on the territory under the pointer before it is placed:
 // see-through, so that it reads as not there yet.
 inline const sf::Color PreviewTint(255, 255, 255, 190);

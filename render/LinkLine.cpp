@@ -1,19 +1,27 @@
 #include "render/LinkLine.h"
 
-#include <SFML/Graphics/Vertex.hpp>
+#include <SFML/Graphics/VertexArray.hpp>
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-// Whole pixels across: a band of 4 between edges of 2.
-constexpr float kBandWidth = 4.0f;
-constexpr float kEdgeWidth = 2.0f;
+// A link is a row of dashes, each a rounded bar of the edge colour holding two stripes of the
+// bunny's colour side by side: no wall is broken, striped or rounded like that. Whole pixels.
+constexpr float kDashWidth = 10.0f;
+constexpr float kStripeWidth = 3.0f;
+constexpr float kStripeGap = 1.0f;  // between the two stripes
+constexpr float kDashLength = 16.0f;  // round ends included
+constexpr float kDashGap = 6.0f;
+// Points on each round end of a dash.
+constexpr int kEndPoints = 8;
+constexpr float kPi = 3.14159265f;
 
 const sf::Color kDarkEdge(36, 22, 26);
 const sf::Color kLightEdge(245, 245, 245);
 
 struct LinkColours {
-    sf::Color band;
+    sf::Color stripe;
     sf::Color edge;
 };
 
@@ -31,27 +39,57 @@ LinkColours ColoursOf(BunnyColor owner) {
     }
 }
 
-// A straight stroke of this width from `from` to `to`, running on by `overhang` past both ends.
-void DrawStroke(sf::RenderTarget& target, sf::Vector2f from, sf::Vector2f to, float width,
-                float overhang, sf::Color colour) {
+// Adds a bar of this width from `from` to `to` with half-round ends to the triangles.
+void AddRoundedBar(sf::VertexArray& triangles, sf::Vector2f from, sf::Vector2f to,
+                   sf::Vector2f unit, float width, sf::Color colour) {
+    const float radius = width / 2;
+    const sf::Vector2f side(-unit.y, unit.x);
+    // The outline: round the far end, then back round the near end.
+    sf::Vector2f outline[2 * kEndPoints + 2];
+    for (int i = 0; i <= kEndPoints; ++i) {
+        const float angle = kPi * i / kEndPoints;
+        const sf::Vector2f round = side * std::cos(angle) + unit * std::sin(angle);
+        outline[i] = to + round * radius;
+        outline[kEndPoints + 1 + i] = from - round * radius;
+    }
+    const sf::Vector2f middle = (from + to) / 2.0f;
+    constexpr int kCount = 2 * kEndPoints + 2;
+    for (int i = 0; i < kCount; ++i) {
+        triangles.append(sf::Vertex(middle, colour));
+        triangles.append(sf::Vertex(outline[i], colour));
+        triangles.append(sf::Vertex(outline[(i + 1) % kCount], colour));
+    }
+}
+
+}  // namespace
+
+void DrawLinkLine(sf::RenderTarget& target, sf::Vector2f from, sf::Vector2f to, BunnyColor owner) {
     const sf::Vector2f along = to - from;
     const float length = std::hypot(along.x, along.y);
     if (length == 0.0f) {
         return;
     }
     const sf::Vector2f unit = along / length;
-    const sf::Vector2f side = sf::Vector2f(-unit.y, unit.x) * (width / 2);
-    const sf::Vector2f start = from - unit * overhang;
-    const sf::Vector2f end = to + unit * overhang;
-    const sf::Vertex stroke[] = {sf::Vertex(start + side, colour), sf::Vertex(end + side, colour),
-                                 sf::Vertex(end - side, colour), sf::Vertex(start - side, colour)};
-    target.draw(stroke, 4, sf::Quads);
-}
-
-}  // namespace
-
-void DrawLinkLine(sf::RenderTarget& target, sf::Vector2f from, sf::Vector2f to, BunnyColor owner) {
+    const sf::Vector2f side(-unit.y, unit.x);
+    const sf::Vector2f stripeShift = side * ((kStripeWidth + kStripeGap) / 2);
     const LinkColours colours = ColoursOf(owner);
-    DrawStroke(target, from, to, kBandWidth + 2 * kEdgeWidth, kEdgeWidth, colours.edge);
-    DrawStroke(target, from, to, kBandWidth, 0.0f, colours.band);
+    // The dashes are spread evenly, the first starting at one tower's centre and the last ending
+    // at the other's.
+    const int dashes =
+        std::max(1, static_cast<int>((length + kDashGap) / (kDashLength + kDashGap)));
+    const float step = dashes > 1 ? (length - kDashLength) / (dashes - 1) : 0.0f;
+    const float dash = std::min(kDashLength, length);
+    sf::VertexArray triangles(sf::Triangles);
+    // The straight part of a dash, between the middles of its round ends.
+    const float inset = std::min(kDashWidth / 2, dash / 2);
+    for (int i = 0; i < dashes; ++i) {
+        const sf::Vector2f start = from + unit * (i * step + inset);
+        const sf::Vector2f end = from + unit * (i * step + dash - inset);
+        AddRoundedBar(triangles, start, end, unit, kDashWidth, colours.edge);
+        AddRoundedBar(triangles, start + stripeShift, end + stripeShift, unit, kStripeWidth,
+                      colours.stripe);
+        AddRoundedBar(triangles, start - stripeShift, end - stripeShift, unit, kStripeWidth,
+                      colours.stripe);
+    }
+    target.draw(triangles);
 }

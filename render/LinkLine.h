@@ -5,7 +5,8 @@
 
 #include "board/Bunny.h"
 
-// A sky-tower link from `from` to `to`, drawn for a tower of this bunny: a band in the bunny's
-// colour between two edges of a colour that stands out from it, so that it reads on every
-// terrain. A value that names no bunny draws it like Black's.
+// A sky-tower link from `from` to `to`, drawn for a tower of this bunny: a row of rounded dashes,
+// each two stripes in the bunny's colour on an edge of a colour that stands out from it, so that
+// it reads on every terrain and never looks like a wall. A value that names no bunny draws it
+// like Black's.
 void DrawLinkLine(sf::RenderTarget& target, sf::Vector2f from, sf::Vector2f to, BunnyColor owner);

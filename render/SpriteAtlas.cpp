@@ -28,6 +28,12 @@ sf::IntRect AtlasRectangle(const Settings& s, AtlasSprite sprite) {
             return {s.ExplorationTextX, s.ExplorationTextY, s.PhaseTextWidth, s.PhaseTextHeight};
         case AtlasSprite::ConstructionLabel:
             return {s.ConstructionTextX, s.ConstructionTextY, s.PhaseTextWidth, s.PhaseTextHeight};
+        case AtlasSprite::GameOverLabel:
+            // The third of the labels of the right strip, as far below the second as that is
+            // below the first.
+            return {s.ConstructionTextX,
+                    ClampTo32(int64_t{2} * s.ConstructionTextY - s.ExplorationTextY),
+                    s.PhaseTextWidth, s.PhaseTextHeight};
         case AtlasSprite::LeftArrow:
             return {s.LeftArrowX, s.LeftArrowY, s.ArrowsWidth, s.ArrowHeight};
         case AtlasSprite::RightArrow:
@@ -134,6 +140,7 @@ void CSpriteAtlas::Load(const Settings& settings) {
     const sf::Vector2f arrowPlace(settings.RoundArrowX, settings.RoundArrowY);
     Sprite(AtlasSprite::ExplorationLabel).setPosition(phasePlace);
     Sprite(AtlasSprite::ConstructionLabel).setPosition(phasePlace);
+    Sprite(AtlasSprite::GameOverLabel).setPosition(phasePlace);
     Sprite(AtlasSprite::LeftArrow).setPosition(arrowPlace);
     Sprite(AtlasSprite::RightArrow).setPosition(arrowPlace);
     loaded = true;

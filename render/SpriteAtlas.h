@@ -42,6 +42,7 @@ enum class AtlasSprite {
     FishTradingPost,
     CarrotTradingPost,
     SkyTower,
+    GameOverLabel,
     Blank,  // never gets a texture: drawing it draws nothing
 };
 

@@ -1,7 +1,10 @@
 #include "render/TerritoryDrawing.h"
 
+#include <SFML/Graphics/VertexArray.hpp>
+
 #include "board/BoardLayout.h"
 #include "board/Fiefs.h"
+#include "render/Colours.h"
 #include "render/LinkLine.h"
 
 namespace {
@@ -49,15 +52,28 @@ sf::Vector2f CellCentre(CellIndex cell, const Settings& layout) {
 }
 
 void DrawFiefHighlight(sf::RenderTarget& target, const Board& board, CellIndex hovered,
-                       const TerritorySprites& territorySprites) {
+                       const TerritorySprites& territorySprites, const Settings& layout) {
     if (!IsCell(hovered) || board[hovered].fiefIndex < 0) {
         return;
     }
+    // Every other territory's inside, between the grid lines, under a light veil.
+    sf::VertexArray veil(sf::Triangles);
     for (CellIndex cell = 0; cell < kCellCount; ++cell) {
         if (InSameFief(board[hovered], board[cell])) {
             target.draw(territorySprites[cell]);
+            continue;
+        }
+        const WindowPoint origin = CellOrigin(cell, layout);
+        const float left = origin.x + 1.0f, top = origin.y + 1.0f;
+        const float right = origin.x + layout.CellWidth - 1.0f;
+        const float bottom = origin.y + layout.CellHeight - 1.0f;
+        for (sf::Vector2f corner :
+             {sf::Vector2f(left, top), sf::Vector2f(right, top), sf::Vector2f(right, bottom),
+              sf::Vector2f(left, top), sf::Vector2f(right, bottom), sf::Vector2f(left, bottom)}) {
+            veil.append(sf::Vertex(corner, OutsideFiefVeil));
         }
     }
+    target.draw(veil);
 }
 
 void DrawTerritories(sf::RenderTarget& target, const Board& board, const Settings& layout,

@@ -21,9 +21,10 @@ sf::Vector2i NoSignOffset(const Settings& layout);
 // The centre of a territory's square in the window.
 sf::Vector2f CellCentre(CellIndex cell, const Settings& layout);
 
-// Darkens every territory of the Fief that holds `hovered`; nothing when it lies in no Fief.
+// Sets off the Fief that holds `hovered` from the rest of the board: darkens its territories and
+// lays a light veil over every other territory's inside; nothing when it lies in no Fief.
 void DrawFiefHighlight(sf::RenderTarget& target, const Board& board, CellIndex hovered,
-                       const TerritorySprites& territorySprites);
+                       const TerritorySprites& territorySprites, const Settings& layout);
 
 // Draws a copy of the picture on the territory at the offset, as it is or see-through.
 void DrawOnTerritory(sf::RenderTarget& target, const sf::Sprite& picture, CellIndex cell,

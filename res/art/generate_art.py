@@ -40,6 +40,9 @@ ATLAS_W, ATLAS_H = 800, 350
 # Header panels: (name, x, width, Fief/score text x); all at y 0, height 68.
 PANEL_Y, PANEL_H = 0, 68
 FIEF_TEXT_Y, SCORE_TEXT_Y, HEADER_TEXT_SIZE = 12, 33, 20
+# The room between a header label's ink and the number the program writes right of it; the
+# program may set a number up to 4 pixels further left, to keep it inside its panel.
+HEADER_LABEL_GAP = 10
 PANELS = [
     ("black", 50, 164, 177),
     ("red", 215, 174, 350),
@@ -75,6 +78,7 @@ ARROW_LEFT = (0, 38, 175, 21)
 ARROW_RIGHT = (176, 38, 175, 21)
 LABEL_EXPLORATION = (400, 0, 175, 33)
 LABEL_CONSTRUCTION = (400, 40, 175, 33)
+LABEL_GAME_OVER = (400, 80, 175, 33)
 
 # Where the frame drawing puts things inside a territory.
 SPOT_OFFSET = ((CELL_W - SPOT) // 2, (CELL_H - SPOT) // 2)  # (17, 16)
@@ -210,13 +214,13 @@ def cap_height(ctx):
     return -ctx.text_extents("H").y_bearing
 
 
-# The smallest type a word is shrunk to so that it fits its place; the marks on the markers,
-# a letter or two, may go smaller.
-SMALLEST_TYPE = 11
-SMALLEST_MARK = 8
+# The smallest type of any word: 9 device pixels in the smallest window the program allows,
+# three quarters of the layout's size (common/WindowLimits.h). A word is shrunk to fit its
+# place down to this size and no further.
+SMALLEST_TYPE = 12
 
 
-def fitted_size(ctx, s, size, weight, width, smallest=SMALLEST_TYPE):
+def fitted_size(ctx, s, size, weight, width):
     """The size at which s is set: the given one, or, when its ink would be wider than width,
     the largest smaller one (in half pixels) at which it fits. A word still too wide at the
     smallest type is an error: it would be clipped or run over its neighbours."""
@@ -224,19 +228,32 @@ def fitted_size(ctx, s, size, weight, width, smallest=SMALLEST_TYPE):
         set_font(ctx, size, weight)
         if ctx.text_extents(s).width <= width:
             return size
-        if size <= smallest:
+        if size <= SMALLEST_TYPE:
             raise SystemExit("generate_art: %r does not fit %d pixels even at %g pixels high"
                              % (s, width, size))
         size -= 0.5
 
 
+def common_size(ctx, words, size, weight, width):
+    """The one size at which all these words, labels of one kind, fit the width."""
+    return min(fitted_size(ctx, s, size, weight, width) for s in words)
+
+
+# Labels of one kind, set at one size in each language.
+PHASE_LABELS = ("exploration", "construction", "game over")
+HEADER_LABELS = ("fiefs", "score")
+
+
 def text(ctx, s, x, y, size, weight="regular", colour=BLACK, align="left", valign="baseline",
-         snap=True, width=None, smallest=SMALLEST_TYPE):
+         snap=True, width=None):
     """Sets one line of text. align: left/center/right of the ink; valign: 'baseline' (y is the
     baseline) or 'middle' (capitals centred on y). With a width, the type shrinks until the
     ink fits it."""
     if width is not None:
-        size = fitted_size(ctx, s, size, weight, width, smallest)
+        size = fitted_size(ctx, s, size, weight, width)
+    if size < SMALLEST_TYPE:
+        raise SystemExit("generate_art: %r is set %g pixels high, less than the smallest type"
+                         % (s, size))
     set_font(ctx, size, weight)
     ext = ctx.text_extents(s)
     if align == "left":
@@ -419,7 +436,8 @@ def draw_board(ctx):
 
 
 def draw_header(ctx):
-    room = min(num_x - 7 - (x + 70) for _, x, _, num_x in PANELS)
+    room = min(num_x - HEADER_LABEL_GAP - (x + 70) for _, x, _, num_x in PANELS)
+    size = common_size(ctx, [word(n) for n in HEADER_LABELS], 17, "semibold", room)
     for name, x, w, num_x in PANELS:
         # The panel fills its button rectangle exactly: the program darkens or greys that
         # rectangle. Flush with the top of the window, rounded at the bottom.
@@ -427,11 +445,11 @@ def draw_header(ctx):
         bunny_head(ctx, x + 6, 3, 62, name, outline_width=2.0)
         # Labels right of which the program writes the numbers (size 20, baseline y + 20),
         # between the bunny's head and the numbers, alike in every panel.
-        label_right = num_x - 7
-        text(ctx, word("fiefs"), label_right, FIEF_TEXT_Y + HEADER_TEXT_SIZE, 17, "semibold", INK,
-             align="right", width=room)
-        text(ctx, word("score"), label_right, SCORE_TEXT_Y + HEADER_TEXT_SIZE, 17, "semibold",
-             INK, align="right", width=room)
+        label_right = num_x - HEADER_LABEL_GAP
+        text(ctx, word("fiefs"), label_right, FIEF_TEXT_Y + HEADER_TEXT_SIZE, size, "semibold",
+             INK, align="right")
+        text(ctx, word("score"), label_right, SCORE_TEXT_Y + HEADER_TEXT_SIZE, size, "semibold",
+             INK, align="right")
 
 
 def draw_coordinates(ctx):
@@ -679,18 +697,20 @@ def draw_right_strip(ctx):
     # A hairline between the arrow and the phase label.
     fill_rect(ctx, 816, 85, 168, 1, mix(MAROON, PANEL_FILL, 0.7))
 
+    size = common_size(ctx, [word(name) for name, _, _ in BUTTONS], 21, "bold",
+                       BTN_W - 2 * BUTTON_MARGIN)
     for name, y, frame in BUTTONS:
-        draw_button_face(ctx, BTN_X, y, word(name), BTN_GREEN if frame == "green" else MAROON)
+        draw_button_face(ctx, BTN_X, y, word(name), size, BTN_GREEN if frame == "green" else MAROON)
 
     draw_legend(ctx)
 
 
-def draw_button_face(ctx, x, y, label, frame):
+def draw_button_face(ctx, x, y, label, size, frame):
     framed_box(ctx, x, y, BTN_W, BTN_H, 8, FACE_FILL, frame, 3)
     # A light bevel under the top frame.
     fill_rect(ctx, x + 6, y + 3, BTN_W - 12, 1, WHITE, 0.8)
-    text(ctx, label, x + BTN_W / 2, y + BTN_H / 2, 21, "bold", BLACK, align="center",
-         valign="middle", width=BTN_W - 2 * BUTTON_MARGIN)
+    text(ctx, label, x + BTN_W / 2, y + BTN_H / 2, size, "bold", BLACK, align="center",
+         valign="middle")
 
 
 def draw_legend(ctx):
@@ -733,6 +753,7 @@ def atlas_tiles():
         ("no-sign",) + NO_SIGN,
         ("label-exploration",) + LABEL_EXPLORATION,
         ("label-construction",) + LABEL_CONSTRUCTION,
+        ("label-game over",) + LABEL_GAME_OVER,
         ("arrow-left",) + ARROW_LEFT,
         ("arrow-right",) + ARROW_RIGHT,
     ]
@@ -769,8 +790,9 @@ def draw_tile(ctx, name, w, h):
     elif kind == "no":
         draw_no_sign(ctx)
     elif kind == "label":
-        text(ctx, word(arg), w / 2, h / 2 - 2, 25, "semibold", BLACK, align="center",
-             valign="middle", width=w - 10)
+        size = common_size(ctx, [word(n) for n in PHASE_LABELS], 25, "semibold", w - 10)
+        text(ctx, word(arg), w / 2, h / 2 - 2, size, "semibold", BLACK, align="center",
+             valign="middle")
     elif kind == "arrow":
         draw_arrow(ctx, w, h, arg == "left")
     elif kind == "castle":
@@ -1047,15 +1069,13 @@ def fill_marker(ctx, offset, body, edge):
 
 def corner_label(ctx, offset, s, colour, size=13):
     x, y = to_tile(offset, *CORNER_LABEL)
-    text(ctx, s, x, y, size, "bold", colour, align="right", width=MARK_WIDTH,
-         smallest=SMALLEST_MARK)
+    text(ctx, s, x, y, size, "bold", colour, align="right", width=MARK_WIDTH)
 
 
-def arm_label(ctx, offset, s, colour, size=10):
+def arm_label(ctx, offset, s, colour, size=12):
     """Small label at the left end of the marker's bottom arm, where the arm is deepest."""
     x, y = to_tile(offset, MARKER_BOX[0] + 2.5, CORNER_LABEL[1])
-    text(ctx, s, x, y, size, "bold", colour, align="left", width=MARK_WIDTH - 6,
-         smallest=SMALLEST_MARK)
+    text(ctx, s, x, y, size, "bold", colour, align="left", width=MARK_WIDTH - 6)
 
 
 # The corner of a marker where its picture goes, in territory coordinates.
@@ -1376,12 +1396,20 @@ def draw_game_over(ctx, board, atlas):
     # Sky-tower link line (drawn by the program before the pictures).
     towers = [c for c, n in buildings.items() if n == "sky-tower"]
     if len(towers) == 2:
-        a, b = (cell_origin(t) for t in towers)
-        rgb(ctx, (255, 255, 0))
-        ctx.set_line_width(1)
-        ctx.move_to(a[0] + 35.5, a[1] + 34)
-        ctx.line_to(b[0] + 35.5, b[1] + 34)
-        ctx.stroke()
+        # As the program draws it: rounded dashes of two stripes in the bunny's colour.
+        a, b = ((x + CELL_W / 2, y + CELL_H / 2) for x, y in (cell_origin(t) for t in towers))
+        length = math.hypot(b[0] - a[0], b[1] - a[1])
+        ux, uy = (b[0] - a[0]) / length, (b[1] - a[1]) / length
+        ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+        for d in range(0, int(length) - 15, 22):
+            for colour, width, shift in ((OUTLINE, 10, 0), (BUNNY["yellow"], 3, 2),
+                                         (BUNNY["yellow"], 3, -2)):
+                rgb(ctx, colour)
+                ctx.set_line_width(width)
+                sx, sy = a[0] - uy * shift, a[1] + ux * shift
+                ctx.move_to(sx + ux * (d + 5), sy + uy * (d + 5))
+                ctx.line_to(sx + ux * (d + 11), sy + uy * (d + 11))
+                ctx.stroke()
     for cell in range(100):
         name = buildings.get(cell)
         if name:

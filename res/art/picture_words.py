@@ -30,15 +30,17 @@ def NP_(context, english):
 
 # Each word by the name the drawing uses, in the order they are drawn.
 WORDS = {
-    # TRANSLATORS: Header of the board, left of each bunny's count of Fiefs. The type shrinks
-    # to fit the narrowest panel (about 50 pixels at 17 pixels high).
+    # TRANSLATORS: Header of the board, left of each bunny's count of Fiefs. This and the next
+    # share one type size, which shrinks until both fit the narrowest panel (about 47 pixels at
+    # 17 pixels high).
     "fiefs": NP_("header", "Fiefs"),
     # TRANSLATORS: Header of the board, left of each bunny's score.
     "score": NP_("header", "Score"),
     # TRANSLATORS: In the box at the top right, before the number of the round.
     "round": NP_("round box", "Round"),
-    # TRANSLATORS: The faces of the buttons on the right of the board. Keep them short: the
-    # type shrinks to fit a button 180 pixels wide, from 21 down to 11 pixels high.
+    # TRANSLATORS: The faces of the buttons on the right of the board. Keep them short: all of
+    # them share one type size, which shrinks until the longest fits a button 180 pixels wide,
+    # from 21 down to 12 pixels high.
     "end phase": NP_("button face", "End phase"),
     "add city": NP_("button face", "Add city"),
     "add farm": NP_("button face", "Add farm"),
@@ -66,10 +68,12 @@ WORDS = {
     "post mark": NP_("marker", "TP"),
     "tower mark": NP_("marker", "ST"),
     "camp mark": NP_("marker", "Cm"),
-    # TRANSLATORS: The two phases of a round, shown under the round number; the type shrinks
-    # to fit 165 pixels at most.
+    # TRANSLATORS: The two phases of a round, shown under the round number, and what shows there
+    # once the game is over; the three share one type size, which shrinks until the longest
+    # fits 165 pixels.
     "exploration": NP_("phase", "Exploration"),
     "construction": NP_("phase", "Construction"),
+    "game over": NP_("phase", "Game over"),
 }
 
 

@@ -49,4 +49,16 @@ TEST(GameWindow, CarriesTheProgramIconAtEverySize) {
     EXPECT_EQ(at, icon.size());
 }
 
+// The window may not be made smaller than three quarters of the layout, where the smallest texts
+// are still 9 pixels high.
+TEST(GameWindow, MayNotBeMadeSmallerThanWhereTheTextsStayReadable) {
+    Board board;
+    TerritorySprites territorySprites;
+    ScriptedUserInterface ui;
+    sf::RenderWindow window;
+    CMainGameMode mode(board, territorySprites, ui);
+    StartMode(mode, window, Settings());
+    EXPECT_EQ(SmallestWindowSizeHint(window.getSystemHandle()), sf::Vector2i(750, 600));
+}
+
 }  // namespace

@@ -539,6 +539,9 @@ std::vector<Tile> AtlasTiles(const Settings& s) {
          {s.ExplorationTextX, s.ExplorationTextY, s.PhaseTextWidth, s.PhaseTextHeight}},
         {"Construction",
          {s.ConstructionTextX, s.ConstructionTextY, s.PhaseTextWidth, s.PhaseTextHeight}},
+        {"Game over",
+         {s.ConstructionTextX, 2 * s.ConstructionTextY - s.ExplorationTextY, s.PhaseTextWidth,
+          s.PhaseTextHeight}},
         {"left arrow", {s.LeftArrowX, s.LeftArrowY, s.ArrowsWidth, s.ArrowHeight}},
         {"right arrow", {s.RightArrowX, s.RightArrowY, s.ArrowsWidth, s.ArrowHeight}},
         {"castle 1", {s.Castle1X, s.CastlesY, s.CastleWidth, s.CastleHeight}, castleX, castleY},
@@ -602,7 +605,7 @@ TEST_P(AtlasPicture, IsFullyTransparentOutsideItsTiles) {
 // where a longer word would be cut off.
 TEST_P(AtlasPicture, ThePhaseLabelsKeepClearOfTheirTilesEdges) {
     for (const Tile& tile : AtlasTiles(layout)) {
-        if (tile.name != "Exploration" && tile.name != "Construction")
+        if (tile.name != "Exploration" && tile.name != "Construction" && tile.name != "Game over")
             continue;
         for (int dy = 0; dy < tile.rect.h; ++dy) {
             for (int dx : {0, 1, 2, tile.rect.w - 3, tile.rect.w - 2, tile.rect.w - 1}) {

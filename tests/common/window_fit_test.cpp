@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/WindowFit.h"
+#include "common/WindowLimits.h"
 #include "support/NamedCases.h"
 
 namespace {
@@ -110,6 +111,16 @@ TEST(Fit, TheFramedWindowLiesInsideTheWorkArea) {
                 EXPECT_NEAR(fit.width * 800.0 / fit.height, 1000.0, 2.0);
             }
         }
+    }
+}
+
+// The smallest window shows the layout at three quarters of its size, rounded up to whole pixels,
+// and is at least a pixel wide.
+TEST(SmallestWindowSide, IsThreeQuartersOfTheLayoutsSideRoundedUp) {
+    const std::pair<int32_t, int32_t> sides[] = {{1000, 750}, {800, 600}, {3, 3},
+                                                 {4, 3},      {1, 1},     {0, 1}};
+    for (auto [layout, smallest] : sides) {
+        EXPECT_EQ(SmallestWindowSide(layout), smallest) << layout;
     }
 }
 

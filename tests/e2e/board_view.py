@@ -57,6 +57,12 @@ class Layout:
         return (self.s["fieldxoffset"] + column * self.s["cellwidth"],
                 self.s["fieldyoffset"] + row * self.s["cellheight"])
 
+    def terrain_point(self, name):
+        """A point of a territory that shows its terrain's own colour while nothing stands on it:
+        in the plain border inside its grid lines, below the resource letter."""
+        x, y = self.cell_origin(name)
+        return x + 3, y + self.s["cellheight"] // 2
+
     def cell_centre(self, name):
         x, y = self.cell_origin(name)
         return x + self.s["cellwidth"] // 2, y + self.s["cellheight"] // 2

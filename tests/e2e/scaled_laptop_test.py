@@ -58,16 +58,16 @@ class Laptop(unittest.TestCase):
 
     def test_an_odd_size_shows_the_layout_in_a_border_and_takes_clicks_there(self):
         run = self.run_
-        screen.xdotool("windowsize", "--sync", run.window, 1237, 541)
-        self.assertTrue(screen.wait_until(lambda: run.size() == (1237, 541), 10))
-        # The layout, 676 by 541, stands in the middle; the strip's colour on either side.
-        shot = screen.wait_until(lambda: (lambda s: s if s.pixel(5, 270) == STRIP and
-                                          s.pixel(1231, 270) == STRIP else None)(run.shot()), 10)
+        screen.xdotool("windowsize", "--sync", run.window, 1237, 641)
+        self.assertTrue(screen.wait_until(lambda: run.size() == (1237, 641), 10))
+        # The layout, 801 by 641, stands in the middle; the strip's colour on either side.
+        shot = screen.wait_until(lambda: (lambda s: s if s.pixel(5, 320) == STRIP and
+                                          s.pixel(1231, 320) == STRIP else None)(run.shot()), 10)
         self.assertIsNotNone(shot, "no border beside the layout")
-        scale, (left, top), shown = scaled_window.fitted((1237, 541))
-        self.assertEqual((left, top), (280, 0))
-        middle_a1 = scaled_window.to_window((1237, 541), run.layout.cell_centre("a1"))
-        self.assertEqual(shot.pixel(*middle_a1), (21, 130, 13))
+        scale, (left, top), shown = scaled_window.fitted((1237, 641))
+        self.assertEqual((left, top), (218, 0))
+        forest = scaled_window.to_window((1237, 641), run.layout.terrain_point("a1"))
+        self.assertEqual(shot.pixel(*forest), (21, 130, 13))
         run.click_cell("e5")
         self.assertTrue(screen.wait_until(
             lambda: scaled_window.check_record()["own"] == {"E5": "red"}, 10))

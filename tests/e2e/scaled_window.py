@@ -75,9 +75,9 @@ class ScaledRun:
     def _drawn_window(self):
         for window in screen.titled_windows():
             shot = screen.capture(window)
-            # Drawn: the middle of A1 shows the Forest colour.
+            # Drawn: A1 shows the Forest colour.
             if shot is not None and shot.width > 100:
-                x, y = to_window((shot.width, shot.height), self.layout.cell_centre("a1"))
+                x, y = to_window((shot.width, shot.height), self.layout.terrain_point("a1"))
                 if shot.pixel(x, y) == (21, 130, 13):
                     return window
         return None

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/TextEncoding.h"
+#include "common/Translation.h"
 #include "parchments/FinalScoring.h"
 #include "support/NamedCases.h"
 
@@ -30,6 +31,34 @@ TEST(FinalScoring, WritesTheWholeMessageAndTheOpportunistsWin) {
               "The winner is... Red bunny (won by Opportunist)! Congratulations!");
     EXPECT_EQ(result.finalScores, (std::array<int32_t, 4>{50, 55, 30, 0}));
 }
+
+struct ScoreLineCase {
+    const char* name;
+    const char* language;
+    const char* line;  // Black's line, UTF-8
+};
+
+class ScoreLine : public testing::TestWithParam<ScoreLineCase> {
+  protected:
+    ~ScoreLine() override { UseLanguage(""); }
+};
+
+// Each language spaces the colon of a score line its own way.
+TEST_P(ScoreLine, SpacesTheColonAsTheLanguageDoes) {
+    ASSERT_TRUE(UseLanguage(GetParam().language));
+    const Finishes finishes = {{{40, 10, false}, {45, 0, false}, {0, 0, false}, {0, 0, false}}};
+    const auto result = FinishScoring(finishes, kMinute);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_NE(WideToUtf8(result->message).find(std::string("\n") + GetParam().line + "\n"),
+              std::string::npos)
+        << WideToUtf8(result->message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScoreLine,
+                         testing::Values(ScoreLineCase{"English", "", "Black bunny : 50"},
+                                         ScoreLineCase{"German", "de", "Schwarzer Hase: 50"},
+                                         ScoreLineCase{"French", "fr", "Lapin noir\u00a0: 50"}),
+                         CaseName());
 
 TEST(FinalScoring, PlayTime) {
     const std::pair<uint32_t, const char*> cases[] = {

@@ -13,6 +13,7 @@
 #include "game/DrawnFrame.h"
 #include "game/GameTable.h"
 #include "render/Colours.h"
+#include "render/HeaderNumbers.h"
 #include "render/SpriteAtlas.h"
 #include "support/NamedCases.h"
 
@@ -130,28 +131,67 @@ struct LinkCase {
 
 class SkyTowerLink : public testing::TestWithParam<LinkCase> {};
 
-// The link is drawn from both ends; the end with the higher index is drawn last. Across it,
-// halfway between A1 and A3 on the dark Forest of A2: a band in the bunny's colour between two
-// edges of the contrasting colour.
-TEST_P(SkyTowerLink, ShowsABandInTheColourOfTheLaterEndBetweenContrastingEdges) {
-    GameTable table;
-    for (auto [cell, other, owner] :
-         {std::tuple{Cell(L"A1"), Cell(L"A3"), GetParam().firstOwner},
-          std::tuple{Cell(L"A3"), Cell(L"A1"), GetParam().secondOwner}}) {
+// Runs of pixels that pass the test, along a line of `count` pixels from `start` by `step`: the
+// length of each run.
+template <typename PixelTest>
+std::vector<int> Runs(sf::Vector2i start, sf::Vector2i step, int count, PixelTest test) {
+    std::vector<int> runs;
+    bool inside = false;
+    for (int i = 0; i < count; ++i) {
+        const sf::Vector2i at = start + step * i;
+        if (test(at.x, at.y)) {
+            if (!inside) {
+                runs.push_back(0);
+            }
+            ++runs.back();
+            inside = true;
+        } else {
+            inside = false;
+        }
+    }
+    return runs;
+}
+
+// Towers on two territories, linked; the end with the higher index is drawn last.
+sf::Image LinkedTowers(GameTable& table, const wchar_t* first, const wchar_t* second,
+                       BunnyColor firstOwner, BunnyColor secondOwner) {
+    for (auto [cell, other, owner] : {std::tuple{Cell(first), Cell(second), firstOwner},
+                                      std::tuple{Cell(second), Cell(first), secondOwner}}) {
         table.board[cell].building = BuildingType::SkyTower;
         table.board[cell].linkedCell = other;
         table.board[cell].owner = owner;
     }
-    const sf::Image frame = DrawFrame(table, kAway);
-    const sf::IntRect across(150, 110, 1, 50);
-    const sf::IntRect core =
-        BoundingBox(across, [&](int x, int y) { return frame.getPixel(x, y) == GetParam().core; });
-    const sf::IntRect edges =
-        BoundingBox(across, [&](int x, int y) { return frame.getPixel(x, y) == GetParam().edge; });
-    EXPECT_GE(core.height, 4);
-    EXPECT_TRUE(core.contains(150, 133));  // the line between the centres
-    EXPECT_EQ(edges.top, core.top - 2);
-    EXPECT_EQ(edges.top + edges.height, core.top + core.height + 2);
+    return DrawFrame(table, kAway);
+}
+
+// From A1 to A3, in the colour of the later end: across it, two stripes of the bunny's colour
+// held in the edge colour; along it, dashes with the ground between them.
+TEST_P(SkyTowerLink, ShowsDashesOfTwoStripesInTheColourOfTheLaterEnd) {
+    GameTable table;
+    const sf::Image frame =
+        LinkedTowers(table, L"A1", L"A3", GetParam().firstOwner, GetParam().secondOwner);
+    auto core = [&](int x, int y) { return frame.getPixel(x, y) == GetParam().core; };
+    auto edge = [&](int x, int y) { return frame.getPixel(x, y) == GetParam().edge; };
+    // Across a dash on A2, between the towers' pictures: the column of A2 with the most of the
+    // bunny's colour.
+    int across = 118;
+    auto coreIn = [&](int x) { return BoundingBox({x, 120, 1, 28}, core).height; };
+    for (int x = 118; x < 183; ++x) {
+        across = coreIn(x) > coreIn(across) ? x : across;
+    }
+    const std::vector<int> stripes = Runs({across, 120}, {0, 1}, 28, core);
+    ASSERT_EQ(stripes.size(), 2u) << "stripes across the dash at x " << across;
+    for (int stripe : stripes) {
+        EXPECT_GE(stripe, 2);
+    }
+    const sf::IntRect stripesArea = BoundingBox({across, 120, 1, 28}, core);
+    const sf::IntRect edgeArea = BoundingBox({across, 120, 1, 28}, edge);
+    EXPECT_TRUE(stripesArea.contains(across, 133)) << "the line between the centres";
+    EXPECT_LT(edgeArea.top, stripesArea.top);
+    EXPECT_GT(edgeArea.top + edgeArea.height, stripesArea.top + stripesArea.height);
+    // Along one stripe, across A2: dashes with gaps between them.
+    const std::vector<int> dashes = Runs({116, stripesArea.top + 1}, {1, 0}, 68, core);
+    EXPECT_GE(dashes.size(), 3u);
 }
 
 const sf::Color kDarkEdge(36, 22, 26);
@@ -165,6 +205,47 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"LaterEndPink", Bunny::Red, Bunny::Pink, sf::Color(253, 31, 150), kDarkEdge},
         LinkCase{"LaterEndYellow", Bunny::Pink, Bunny::Yellow, sf::Color(230, 210, 11), kDarkEdge}),
     CaseName());
+
+// A link across a wall, from B1 to B3 over the wall between B1 and B2: none of the link's pixels
+// has a colour of the wall's, and the wall runs on where the link's dashes leave gaps, so that
+// the two never read as one another.
+TEST(SkyTowerLinkAcrossAWall, SharesNoColourWithTheWall) {
+    GameTable table;
+    const sf::Image board = EmbeddedPicture(ResourceId::kBoardPicture);
+    const sf::Image frame = LinkedTowers(table, L"B1", L"B3", Bunny::Red, Bunny::Red);
+    // The wall's colours: what the board picture shows on the wall, on the grid line at x 115.
+    std::vector<sf::Color> wall;
+    for (int y = 170; y < 230; ++y) {
+        for (int x = 112; x < 118; ++x) {
+            if (std::find(wall.begin(), wall.end(), board.getPixel(x, y)) == wall.end()) {
+                wall.push_back(board.getPixel(x, y));
+            }
+        }
+    }
+    ASSERT_GE(wall.size(), 2u);
+    // The link's pixels near the wall, those that differ from the board picture: right of B1's
+    // tower picture, which stands over the link, to the middle of B2.
+    const sf::IntRect nearTheWall(113, 188, 40, 25);
+    int linkPixels = 0;
+    for (int y = nearTheWall.top; y < nearTheWall.top + nearTheWall.height; ++y) {
+        for (int x = nearTheWall.left; x < nearTheWall.left + nearTheWall.width; ++x) {
+            const sf::Color c = frame.getPixel(x, y);
+            if (c == board.getPixel(x, y)) {
+                continue;
+            }
+            ++linkPixels;
+            EXPECT_EQ(std::find(wall.begin(), wall.end(), c), wall.end())
+                << "a wall's colour at " << x << ", " << y;
+        }
+    }
+    EXPECT_GT(linkPixels, 150);
+    // Along the link's line, from B1's tower picture to B3's, the link leaves gaps, where the
+    // wall would run on whole.
+    const std::vector<int> dashes = Runs({113, 200}, {1, 0}, 90, [&](int x, int y) {
+        return frame.getPixel(x, y) != board.getPixel(x, y);
+    });
+    EXPECT_GE(dashes.size(), 4u);
+}
 
 sf::IntRect ButtonArea(const GameTable& table, ButtonId id) {
     const Settings& s = table.settings;
@@ -369,13 +450,14 @@ TEST(SpotPreview, StandsWhereTakingTheTerritoryPutsIt) {
 struct HighlightCase {
     const char* name;
     bool setting;
-    bool darkened;
+    bool highlighted;
 };
 
 class FiefHighlight : public testing::TestWithParam<HighlightCase> {};
 
-// Red's Fief of A1 and A2, hovered on A1: A2 darkens with the setting on; A3 never does.
-TEST_P(FiefHighlight, DarkensTheHoveredFief) {
+// Red's Fief of A1 and A2, hovered on A1: with the setting on, A2 darkens and every territory
+// outside the Fief, A3 and B1 here, lightens; with it off, nothing changes.
+TEST_P(FiefHighlight, SetsTheHoveredFiefOffFromTheRest) {
     Settings settings;
     settings.HighlightFiefOnHover = GetParam().setting;
     GameTable table(settings);
@@ -384,14 +466,26 @@ TEST_P(FiefHighlight, DarkensTheHoveredFief) {
     const sf::Image away = DrawFrame(table, kAway);
     const sf::Image hovered = DrawFrame(table, {60, 160});
 
-    const sf::Vector2i onA2(170, 160), onA3(240, 160);
+    const sf::Vector2i onA2(170, 160);
     sf::Color plain = away.getPixel(onA2.x, onA2.y), shown = hovered.getPixel(onA2.x, onA2.y);
-    if (GetParam().darkened) {
+    if (GetParam().highlighted) {
         EXPECT_NEAR(shown.g, plain.g * 210 / 255, 1);
     } else {
         EXPECT_EQ(shown, plain);
     }
-    EXPECT_EQ(hovered.getPixel(onA3.x, onA3.y), away.getPixel(onA3.x, onA3.y));
+    for (sf::Vector2i outside : {sf::Vector2i(240, 160), sf::Vector2i(100, 220)}) {
+        plain = away.getPixel(outside.x, outside.y);
+        shown = hovered.getPixel(outside.x, outside.y);
+        if (GetParam().highlighted) {
+            // A veil of white at 110 of 255.
+            EXPECT_NEAR(shown.r, plain.r + (255 - plain.r) * 110 / 255, 1);
+            EXPECT_NEAR(shown.b, plain.b + (255 - plain.b) * 110 / 255, 1);
+        } else {
+            EXPECT_EQ(shown, plain);
+        }
+    }
+    // The grid lines stay as they are, so the board keeps its squares.
+    EXPECT_EQ(hovered.getPixel(255, 160), away.getPixel(255, 160));
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, FiefHighlight,
@@ -399,21 +493,86 @@ INSTANTIATE_TEST_SUITE_P(Settings, FiefHighlight,
                                          HighlightCase{"Off", false, false}),
                          CaseName());
 
-TEST(HeaderPictures, GreyedBunnyShowsNoNumbers) {
+// A bunny greyed out after round 1 keeps its panel in place, dimmed: its head still shows, in a
+// paler colour, and no numbers.
+TEST(HeaderPictures, GreyedBunnyStaysDimmedWithoutNumbers) {
     GameTable table;
     table.ClickCell(Cell(L"A1"));
+    const sf::Image roundOne = DrawFrame(table, kAway);
     table.EndPhase();
     table.EndPhase();  // round 2: only Red holds a territory
     const sf::Image frame = DrawFrame(table, kAway);
+    const sf::Image board = EmbeddedPicture(ResourceId::kBoardPicture);
     const Settings& s = table.settings;
     const sf::IntRect pink(s.PinkBunnyInfoX, s.BunnyInfoY, s.PinkBunnyInfoWidth, s.BunnyInfoHeight);
-    EXPECT_EQ(
-        BoundingBox(pink, [&](int x, int y) { return frame.getPixel(x, y) == DisabledButtonFill; }),
-        pink);
+    // Every pixel of the panel is the board's, veiled in the strip's grey: the numbers, written
+    // in round 1 right of the labels, are gone.
+    const sf::Color veil = DimmedButtonVeil;
+    auto veiled = [&](int under, int over) { return under + (over - under) * veil.a / 255; };
+    int wrong = 0;
+    for (int y = pink.top; y < pink.top + pink.height; ++y) {
+        for (int x = pink.left; x < pink.left + pink.width; ++x) {
+            const sf::Color under = board.getPixel(x, y), seen = frame.getPixel(x, y);
+            wrong += std::abs(seen.r - veiled(under.r, veil.r)) > 1 ||
+                     std::abs(seen.g - veiled(under.g, veil.g)) > 1;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    const sf::IntRect numbers(s.PinkBunnyFiefTextX, s.BunnyInfoY, 40, s.BunnyInfoHeight);
+    EXPECT_NE(ChangedArea(board, roundOne, numbers), sf::IntRect());
 }
 
-// The round box at the end: "-" for the round, the left arrow as in odd rounds, no phase label.
-TEST(RoundBoxPictures, GameOverShowsNoPhase) {
+// Perceived lightness, 0..255.
+double Lightness(sf::Color c) {
+    return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
+}
+
+// In every language each bunny's numbers stand inside its panel, right of its labels: the widest
+// of them, "000" in the narrowest panel, is set left where it would come closer than the margin
+// to the panel's edge, and still keeps clear of the labels the picture shows in that language.
+TEST(HeaderPictures, NumbersStayInsideTheirPanelsRightOfTheLabelsInEveryLanguage) {
+    std::vector<std::string> languages = AvailableLanguages();
+    languages.insert(languages.begin(), "");
+    for (const std::string& language : languages) {
+        ASSERT_TRUE(UseLanguage(language));
+        GameTable table;
+        table.EndPhase();  // building: no panel is darkened for the chosen bunny
+        const sf::Image frame = DrawFrame(table, kAway);
+        const sf::Image board = EmbeddedPicture(ResourceId::kBoardPicture);
+        const Settings& s = table.settings;
+        const sf::IntRect panels[] = {
+            {s.BlackBunnyInfoX, s.BunnyInfoY, s.BlackBunnyInfoWidth, s.BunnyInfoHeight},
+            {s.RedBunnyInfoX, s.BunnyInfoY, s.RedBunnyInfoWidth, s.BunnyInfoHeight},
+            {s.YellowBunnyInfoX, s.BunnyInfoY, s.YellowBunnyInfoWidth, s.BunnyInfoHeight},
+            {s.PinkBunnyInfoX, s.BunnyInfoY, s.PinkBunnyInfoWidth, s.BunnyInfoHeight}};
+        const int fiefX[] = {s.BlackBunnyFiefTextX, s.RedBunnyFiefTextX, s.YellowBunnyFiefTextX,
+                             s.PinkBunnyFiefTextX};
+        for (int slot = 0; slot < 4; ++slot) {
+            const sf::IntRect& panel = panels[slot];
+            const sf::IntRect numbers = ChangedArea(board, frame, panel);
+            ASSERT_NE(numbers, sf::IntRect()) << language << " panel " << slot;
+            // The labels' ink in the picture: dark pixels right of the bunny's head, above the
+            // panel's frame.
+            const sf::IntRect labelArea(panel.left + 66, panel.top, fiefX[slot] - panel.left - 66,
+                                        panel.height - 4);
+            const sf::IntRect labels = BoundingBox(
+                labelArea, [&](int x, int y) { return Lightness(board.getPixel(x, y)) < 100; });
+            ASSERT_NE(labels, sf::IntRect()) << language << " panel " << slot;
+            EXPECT_GE(numbers.left, labels.left + labels.width + 3)
+                << language << " panel " << slot << ": the numbers touch the labels";
+            // Clear pixels between the numbers' last ink and the panel's frame, its last column.
+            const int frameX = panel.left + panel.width - 1;
+            EXPECT_GE(frameX - (numbers.left + numbers.width),
+                      static_cast<int>(kHeaderNumberMargin))
+                << language << " panel " << slot << ": the numbers come too close to the edge";
+        }
+    }
+    UseLanguage("");
+}
+
+// The round box at the end: "-" for the round, the left arrow as in odd rounds, and in the phase
+// label's place the label that says the game is over.
+TEST(RoundBoxPictures, GameOverSaysSoWhereThePhaseStood) {
     GameTable table;
     const Settings& s = table.settings;
     const sf::IntRect number(s.RoundNumberX, s.RoundNumberY, 1000 - s.RoundNumberX, 40);
@@ -437,8 +596,20 @@ TEST(RoundBoxPictures, GameOverShowsNoPhase) {
     EXPECT_NE(changed(roundOne, over, number), sf::IntRect());
     EXPECT_EQ(changed(roundOne, over, arrow), sf::IntRect());
     EXPECT_NE(changed(roundTwo, over, arrow), sf::IntRect());
-    EXPECT_EQ(changed(board, over, label), sf::IntRect());
-    EXPECT_NE(changed(board, roundOne, label), sf::IntRect());
+    // Where the phase label stands, the atlas's third label, which neither phase shows.
+    const sf::Image atlas = EmbeddedPicture(ResourceId::kSpriteAtlas);
+    const sf::IntRect overLabel = AtlasRectangle(s, AtlasSprite::GameOverLabel);
+    int differing = 0;
+    for (int y = 0; y < label.height; ++y) {
+        for (int x = 0; x < label.width; ++x) {
+            const sf::Color want = atlas.getPixel(overLabel.left + x, overLabel.top + y);
+            const sf::Color seen = over.getPixel(label.left + x, label.top + y);
+            differing += want.a == 255 && seen != want;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(changed(roundOne, over, label), sf::IntRect());
+    EXPECT_NE(changed(roundTwo, over, label), sf::IntRect());
 }
 
 bool SamePicture(const sf::Image& a, const sf::Image& b) {

@@ -3,6 +3,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace {
 
@@ -43,6 +44,22 @@ void SendPointerMove(sf::WindowHandle window, int x, int y) {
         event.xmotion.y = y;
         event.xmotion.same_screen = True;
     });
+}
+
+sf::Vector2i SmallestWindowSizeHint(sf::WindowHandle window) {
+    sf::Vector2i smallest;
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        return smallest;
+    }
+    XSizeHints* hints = XAllocSizeHints();
+    long given = 0;
+    if (XGetWMNormalHints(display, window, hints, &given) != 0 && (hints->flags & PMinSize) != 0) {
+        smallest = {hints->min_width, hints->min_height};
+    }
+    XFree(hints);
+    XCloseDisplay(display);
+    return smallest;
 }
 
 std::vector<unsigned long> WindowIconProperty(sf::WindowHandle window) {
