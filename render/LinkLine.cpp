@@ -10,9 +10,12 @@ namespace {
 // bunny's colour side by side: no wall is broken, striped or rounded like that. Whole pixels.
 constexpr float kDashWidth = 10.0f;
 constexpr float kStripeWidth = 3.0f;
-constexpr float kStripeGap = 1.0f;  // between the two stripes
+constexpr float kStripeGap = 1.0f;    // between the two stripes
 constexpr float kDashLength = 16.0f;  // round ends included
 constexpr float kDashGap = 6.0f;
+// A link longer than this many dashes (only in a layout of huge territories) gets longer dashes
+// and gaps instead of more of them.
+constexpr float kMostDashes = 512.0f;
 // Points on each round end of a dash.
 constexpr int kEndPoints = 8;
 constexpr float kPi = 3.14159265f;
@@ -75,10 +78,12 @@ void DrawLinkLine(sf::RenderTarget& target, sf::Vector2f from, sf::Vector2f to, 
     const LinkColours colours = ColoursOf(owner);
     // The dashes are spread evenly, the first starting at one tower's centre and the last ending
     // at the other's.
-    const int dashes =
-        std::max(1, static_cast<int>((length + kDashGap) / (kDashLength + kDashGap)));
-    const float step = dashes > 1 ? (length - kDashLength) / (dashes - 1) : 0.0f;
-    const float dash = std::min(kDashLength, length);
+    const float stretch = std::max(1.0f, length / (kMostDashes * (kDashLength + kDashGap)));
+    const float dashLength = kDashLength * stretch;
+    const int dashes = std::max(
+        1, static_cast<int>((length + kDashGap * stretch) / ((kDashLength + kDashGap) * stretch)));
+    const float step = dashes > 1 ? (length - dashLength) / (dashes - 1) : 0.0f;
+    const float dash = std::min(dashLength, length);
     sf::VertexArray triangles(sf::Triangles);
     // The straight part of a dash, between the middles of its round ends.
     const float inset = std::min(kDashWidth / 2, dash / 2);

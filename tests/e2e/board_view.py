@@ -7,6 +7,7 @@ import os
 import screen
 
 GREY_COVER = (184, 175, 175)  # the cover of a greyed-out button
+DIM_VEIL = (184, 175, 175, 150)  # the veil over a greyed-out bunny's panel, which stays in place
 MATCH = 0.9  # share of a picture's opaque pixels that must be seen unchanged
 BOARD = screen.resource_picture("board.png")
 ATLAS = screen.resource_picture("atlas.png")
@@ -134,6 +135,19 @@ class BoardView:
         x, y = self.layout.cell_origin(cell)
         size = (self.layout.s["cellwidth"], self.layout.s["cellheight"])
         return self.board_seen((x, y, *size)) >= MATCH
+
+    def dimmed(self, rectangle):
+        """Every pixel of the rectangle shows the board picture under the dimming veil."""
+        x, y, width, height = rectangle
+        alpha = DIM_VEIL[3] / 255
+
+        def veiled(under):
+            return tuple(u + (v - u) * alpha for u, v in zip(under, DIM_VEIL))
+
+        return all(
+            max(abs(seen - want) for seen, want in
+                zip(self.shot.pixel(px, py), veiled(BOARD.pixel(px, py)))) <= 1.5
+            for py in range(y, y + height) for px in range(x, x + width))
 
     def greyed(self, rectangle):
         x, y, width, height = rectangle

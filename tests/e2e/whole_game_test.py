@@ -190,8 +190,9 @@ class WholeGame(unittest.TestCase):
 
     def round_two(self):
         run = self.run_
-        # Pink took nothing in round 1 and is greyed out for the rest of the game.
-        run.wait_for_view(lambda v: v.greyed(self.layout.header_panel("pink")), "Pink greyed out")
+        # Pink took nothing in round 1 and is greyed out for the rest of the game: its panel stays,
+        # dimmed, without numbers.
+        run.wait_for_view(lambda v: v.dimmed(self.layout.header_panel("pink")), "Pink greyed out")
         run.window.click(*self.layout.header_centre("red"))
         run.click_cell("G1")
         run.answer(REMOVE_CAMP, "No")
