@@ -52,11 +52,10 @@ TEST(GameWindow, CarriesTheProgramIconAtEverySize) {
 // The window may not be made smaller than three quarters of the layout, where the smallest texts
 // are still 9 pixels high.
 TEST(GameWindow, MayNotBeMadeSmallerThanWhereTheTextsStayReadable) {
-    Board board;
     TerritorySprites territorySprites;
     ScriptedUserInterface ui;
     sf::RenderWindow window;
-    CMainGameMode mode(board, territorySprites, ui);
+    CMainGameMode mode(territorySprites, ui);
     StartMode(mode, window, Settings());
     EXPECT_EQ(SmallestWindowSizeHint(window.getSystemHandle()), sf::Vector2i(750, 600));
 }
