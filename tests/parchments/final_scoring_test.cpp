@@ -47,11 +47,10 @@ class ScoreLine : public testing::TestWithParam<ScoreLineCase> {
 TEST_P(ScoreLine, SpacesTheColonAsTheLanguageDoes) {
     ASSERT_TRUE(UseLanguage(GetParam().language));
     const Finishes finishes = {{{40, 10, false}, {45, 0, false}, {0, 0, false}, {0, 0, false}}};
-    const auto result = FinishScoring(finishes, kMinute);
-    ASSERT_TRUE(result.has_value());
-    EXPECT_NE(WideToUtf8(result->message).find(std::string("\n") + GetParam().line + "\n"),
+    const GameResult result = FinishScoring(finishes, kMinute);
+    EXPECT_NE(WideToUtf8(result.message).find(std::string("\n") + GetParam().line + "\n"),
               std::string::npos)
-        << WideToUtf8(result->message);
+        << WideToUtf8(result.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScoreLine,
