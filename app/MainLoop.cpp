@@ -4,6 +4,7 @@
 
 #include "app/ExitCode.h"
 #include "app/WindowEvents.h"
+#include "platform/EndSignals.h"
 #include "platform/WindowWaiter.h"
 
 namespace {
@@ -22,6 +23,10 @@ int RunMainLoop(sf::RenderWindow& window, IGameMode& mode, const Settings& setti
     while (window.isOpen()) {
         if (HandleWindowEvents(window, mode, settings, ui).aborted) {
             return ExitCode::kAborted;
+        }
+        // A logout, a closed terminal or Ctrl+C: the game mode saves the game as it ends.
+        if (EndRequested() && window.isOpen()) {
+            window.close();
         }
         repaint = waiter.TakeExposure() || repaint;
         const bool closed = !window.isOpen();

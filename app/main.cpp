@@ -12,11 +12,15 @@
 #include "game/MainGameMode.h"
 #include "platform/DesktopScreen.h"
 #include "platform/Display.h"
+#include "platform/EndSignals.h"
+#include "platform/LostDisplay.h"
 #include "platform/gtk/GtkUserInterface.h"
 #include "record/GameStore.h"
 #include "render/TerritorySprites.h"
 
 int main() {
+    // A logout, a closed terminal or Ctrl+C ends the program as the Exit button does.
+    ListenForEndSignals();
     // The players' language, for every text and picture from here on.
     UseLanguageOfEnvironment();
     std::string displayProblem;
@@ -43,6 +47,7 @@ int main() {
     GameStore store(GameStore::DefaultFolder());
     // The window opens at the desktop's scale, fitted to the screen.
     CMainGameMode mode(territorySprites, ui, &store, ReadDesktopScreen);
+    EndOnLostDisplay([&mode] { mode.Session().KeepForNextStart(); }, ExitCode::kLostDisplay);
     StartMode(mode, window, settings);
     return RunMainLoop(window, mode, settings, ui);
 }

@@ -39,7 +39,12 @@ enum class TextId : int32_t {
     kCannotSave = 312,
     kUndoHint = 313,
     kAboutUndo = 314,
-    kFinalScoreLine = 320,
+    kUnreadableFile = 315,
+    kFileNotPermitted = 316,  // then one text for each FileProblem, in its order
+    kUnfiledFinishedGame = 323,
+    kNoStoreFolder = 324,  // then one text for each StoreProblem from NoFolder on, in its order
+    kFinishedGameNotFiled = 330,
+    kFinalScoreLine = 331,
 };
 
 // The text `offset` places after `first` in a run of texts.

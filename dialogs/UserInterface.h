@@ -8,7 +8,7 @@ class CDialog;
 enum class MessageButtons { YesNoCancel, YesNo, Ok };
 
 // The icon a message box shows.
-enum class MessageIcon { Question, Information };
+enum class MessageIcon { Question, Information, Warning };
 
 // The button that closed a message box. Closing it by its close box or Escape answers Cancel
 // (No where the box offers no Cancel, Ok where it offers only OK).

@@ -38,15 +38,20 @@ void CMainGameMode::FinishGame(sf::RenderWindow& window) {
     }
     session.HoldParchments(held);
     ShowControls();
+    // A game that could not be filed: the final message says where it stays.
+    const std::wstring& notFiled = session.NotFiled();
+    const MessageIcon icon = notFiled.empty() ? MessageIcon::Information : MessageIcon::Warning;
     if (const std::optional<GameResult>& result = session.Result()) {
-        ui.ShowMessage(result->message, LoadText(TextId::kGameOverCaption), MessageButtons::Ok,
-                       MessageIcon::Information);
+        ui.ShowMessage(notFiled.empty() ? result->message : result->message + L"\n\n" + notFiled,
+                       LoadText(TextId::kGameOverCaption), MessageButtons::Ok, icon);
+    } else if (!notFiled.empty()) {
+        ui.ShowMessage(notFiled, LoadText(TextId::kGameOverCaption), MessageButtons::Ok, icon);
     }
 }
 
 void CMainGameMode::OfferSavedGame(sf::RenderWindow& window) {
-    if (session.HasSavedGameToOffer()) {
-        // The board behind the question.
+    if (session.HasSavedGameToOffer() || session.SaveProblem()) {
+        // The board behind the question or the notice, rather than a window not yet shown.
         window.display();
         Ask(session.OfferSavedGame());
     }

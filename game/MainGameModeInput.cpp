@@ -171,10 +171,11 @@ void CMainGameMode::Ask(const Question& question) {
             Ask(session.TakeTerritories(dialog.ChosenBunny(), dialog.ChosenCells()));
         }
     } else if (const auto* resume = std::get_if<questions::ResumeGame>(&question)) {
-        session.ResumeSavedGame(UserAnswersYes(ui, resume->text, MessageButtons::YesNo));
+        Ask(session.ResumeSavedGame(UserAnswersYes(ui, resume->text, MessageButtons::YesNo)));
     } else if (const auto* notice = std::get_if<questions::Notice>(&question)) {
+        // Every notice tells of something that went wrong with the saved game.
         ui.ShowMessage(notice->text, LoadText(TextId::kProgramName), MessageButtons::Ok,
-                       MessageIcon::Information);
+                       MessageIcon::Warning);
     }
     ShowControls();
 }

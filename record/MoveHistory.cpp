@@ -1,5 +1,12 @@
 #include "record/MoveHistory.h"
 
+MoveHistory::MoveHistory(std::vector<Move> played, const std::vector<Move>& redo)
+    : played(std::move(played)), undone(redo.rbegin(), redo.rend()) {}
+
+std::vector<Move> MoveHistory::Redoable() const {
+    return {undone.rbegin(), undone.rend()};
+}
+
 void MoveHistory::Add(Move move) {
     played.push_back(std::move(move));
     undone.clear();

@@ -12,6 +12,8 @@ class MoveHistory {
   public:
     MoveHistory() = default;
     explicit MoveHistory(std::vector<Move> played) : played(std::move(played)) {}
+    // With moves to make again, the next one first.
+    MoveHistory(std::vector<Move> played, const std::vector<Move>& redo);
 
     const std::vector<Move>& Played() const { return played; }
     bool CanUndo() const { return !played.empty(); }
@@ -24,6 +26,8 @@ class MoveHistory {
     std::optional<Move> NextRedo() const;
     // Makes the last move taken back again.
     void Redo();
+    // The moves that can be made again, the next one first.
+    std::vector<Move> Redoable() const;
 
   private:
     std::vector<Move> played;

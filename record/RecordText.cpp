@@ -11,11 +11,14 @@
 namespace {
 
 constexpr std::string_view kHeader = "quendrel-companion-record";
-// Version 2 added the line of the waiting sky tower; version 1 records are read as ever.
-constexpr int kVersion = 2;
+// Version 2 added the line of the waiting sky tower, version 3 the moves that can be made again;
+// the records of every earlier version are read as ever.
+constexpr int kVersion = 3;
 constexpr int kOldestVersion = 1;
+constexpr int kFirstVersionWithRedo = 3;
 constexpr std::string_view kPlayed = "played-ms";
 constexpr std::string_view kWaitingSkyTower = "waiting-sky-tower";
+constexpr std::string_view kRedo = "redo";
 constexpr std::string_view kEnd = "end";
 // The version line and the play time come before the first move.
 constexpr int kLinesBeforeMoves = 2;
@@ -303,6 +306,10 @@ std::string RecordText(const GameRecord& record) {
     if (IsCell(record.waitingSkyTower)) {
         text += std::string(kWaitingSkyTower) + ' ' + CellWord(record.waitingSkyTower) + '\n';
     }
+    for (const Move& move : record.redo) {
+        std::visit(MoveWriter{line}, move);
+        text += std::string(kRedo) + ' ' + line + '\n';
+    }
     return text + RecordEndLine(text, record.moves.size());
 }
 
@@ -348,9 +355,9 @@ std::variant<GameRecord, RecordProblem> ReadRecordText(std::string_view text) {
         return RecordProblem{RecordFault::Truncated, 0};
     }
     const auto moveCount = NumberFrom<size_t>(last[1]);
-    const auto checkSum = last[2].size() == 8 ? NumberFrom<uint32_t>(last[2], 16) : std::nullopt;
     const std::string_view body = text.substr(0, lastStart);
-    if (!moveCount || !checkSum || *checkSum != Crc32(body)) {
+    // Exactly as written: a digit in the other case is a changed byte.
+    if (!moveCount || last[2] != Hex32(Crc32(body))) {
         return RecordProblem{RecordFault::Damaged, 0};
     }
 
@@ -372,8 +379,22 @@ std::variant<GameRecord, RecordProblem> ReadRecordText(std::string_view text) {
             record.playedMilliseconds = *played;
             continue;
         }
-        // The waiting tower comes after every move, on the line before the last.
-        if (IsCell(record.waitingSkyTower)) {
+        // The moves to make again come last, each a move's line after their word.
+        if (!words.empty() && words[0] == kRedo && *version >= kFirstVersionWithRedo) {
+            Move move;
+            const std::vector<std::string_view> moveWords(words.begin() + 1, words.end());
+            switch (ReadMove(moveWords, move)) {
+                case LineResult::Read:
+                    record.redo.push_back(std::move(move));
+                    continue;
+                case LineResult::Unknown:
+                    return RecordProblem{RecordFault::UnknownMove, lineNumber};
+                case LineResult::Unreadable:
+                    return RecordProblem{RecordFault::Damaged, lineNumber};
+            }
+        }
+        // The waiting tower comes after every move, and before the moves to make again.
+        if (IsCell(record.waitingSkyTower) || !record.redo.empty()) {
             return RecordProblem{RecordFault::Damaged, lineNumber};
         }
         if (!words.empty() && words[0] == kWaitingSkyTower) {

@@ -15,6 +15,8 @@ struct GameRecord {
     // A first sky tower placed after the moves and still waiting for its partner. It is no move
     // of its own: the pair it starts, or the lone tower it becomes at the end of the phase, is.
     CellIndex waitingSkyTower = kNoCell;
+    // Moves taken back that can be made again, the next one first.
+    std::vector<Move> redo = {};
     bool operator==(const GameRecord&) const = default;
 };
 
@@ -36,10 +38,11 @@ struct RecordProblem {
 };
 
 // The record as text: a version line, the play time, one move a line naming territories, bunnies
-// and buildings by name, the waiting sky tower if there is one, and a last line with the number
-// of moves and a check sum of all the lines before it, so that a file cut short or damaged
-// anywhere is known for what it is. Records of the first version, which knew no waiting tower,
-// are read as well.
+// and buildings by name, the waiting sky tower if there is one, the moves that can be made again
+// ("redo" and the move's line), and a last line with the number of moves and a check sum of all
+// the lines before it, so that a file cut short or damaged anywhere is known for what it is.
+// Records of the earlier versions, which knew no waiting tower or no moves to make again, are
+// read as well.
 std::string RecordText(const GameRecord& record);
 
 // The last line of a record whose lines before it are `body`, holding `moves` moves.

@@ -1,4 +1,5 @@
 #include "session/GameSession.h"
+#include "session/StoreTexts.h"
 
 #include <algorithm>
 #include <utility>
@@ -111,6 +112,15 @@ GameSession::~GameSession() {
     // The play time up to now; the saving thread writes it before it ends.
     if (!finished && !history.Played().empty()) {
         SaveGame();
+    }
+}
+
+void GameSession::KeepForNextStart() {
+    if (!finished && !history.Played().empty()) {
+        SaveGame();
+    }
+    if (saver) {
+        saver->Flush();
     }
 }
 
@@ -416,9 +426,12 @@ void GameSession::HoldParchments(const moves::HoldParchments& held) {
     // A game whose Parchments the rules refuse ends all the same, with the scores of its rounds.
     finished = true;
     Changed();
+    // A game that cannot be filed stays where the next start finds it.
     if (CanSave()) {
         saver->Flush();
-        store->Finish();
+        if (store->Problem() == StoreProblem::None && !store->Finish()) {
+            notFiled = FinishedGameNotFiledText(store->CurrentFile(), store->FilingProblem());
+        }
     }
 }
 
@@ -432,8 +445,21 @@ void GameSession::Undo() {
         CancelWaitingTower();
         return;
     }
+    // An End phase that left a first sky tower alone is taken back with it: the tower waits for
+    // its partner again, the tool in hand.
+    const std::vector<Move>& played = history.Played();
+    const size_t count = played.size();
+    CellIndex waiting = kNoCell;
+    if (count >= 2 && std::holds_alternative<moves::EndPhase>(played[count - 1]) &&
+        std::holds_alternative<moves::LoneSkyTower>(played[count - 2])) {
+        waiting = std::get<moves::LoneSkyTower>(played[count - 2]).cell;
+        history.Undo();
+    }
     if (history.Undo()) {
         Restart(history.Played());
+        if (IsCell(waiting)) {
+            PlaceWaitingTower(waiting);
+        }
         SaveGame();
     }
 }
@@ -447,6 +473,12 @@ void GameSession::Redo() {
     DropTool();
     if (Play(*move)) {
         history.Redo();
+        // A tower left alone by the end of a phase comes back with that end.
+        const std::optional<Move> next = history.NextRedo();
+        if (std::holds_alternative<moves::LoneSkyTower>(*move) && next &&
+            std::holds_alternative<moves::EndPhase>(*next) && Play(*next)) {
+            history.Redo();
+        }
         SaveGame();
     }
 }

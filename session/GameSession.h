@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -57,6 +58,8 @@ class GameSession {
     static std::unique_ptr<GameSession> Viewing(const GameRecord& record, size_t moveCount);
     // Saves the game with its play time, as it stands, for the next start.
     ~GameSession();
+    // The same, at once, waiting until it is on the disk: for an end that tears nothing down.
+    void KeepForNextStart();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
@@ -99,8 +102,9 @@ class GameSession {
     // Offers the game left unfinished in the store: asks ResumeGame, or tells (Notice) why it
     // cannot be played on. Until this has been called, no command acts and nothing is saved.
     Question OfferSavedGame();
-    // The answer to ResumeGame: Yes plays the saved game on; No keeps it aside and starts anew.
-    void ResumeSavedGame(bool resume);
+    // The answer to ResumeGame: Yes plays the saved game on; No keeps it aside and starts anew,
+    // or tells (Notice) that it stays where it is and this game is saved under another name.
+    Question ResumeSavedGame(bool resume);
     // The players have read SaveProblem().
     void SaveProblemTold();
 
@@ -126,6 +130,9 @@ class GameSession {
     bool Finished() const { return finished; }
     // The final totals, ranking, winner and message once the Parchments are held; none before.
     const std::optional<GameResult>& Result() const { return result; }
+    // Once the game is over: why it could not be put with the finished games, and that it stays
+    // where the next start finds it; empty when it was filed.
+    const std::wstring& NotFiled() const { return notFiled; }
     // How long the game has been played, in milliseconds.
     uint32_t PlayTime() const;
     // A game left in the store waits to be offered.
@@ -135,7 +142,8 @@ class GameSession {
     bool ReadOnly() const { return readOnly; }
     // Grows with every change of what a view may show of the game.
     uint64_t Revision() const { return revision; }
-    // The game as a record: its moves, its play time and its waiting sky tower.
+    // The game as a record: its moves, its play time, its waiting sky tower and the moves to make
+    // again.
     GameRecord Record() const;
 
     // The board itself, to arrange by hand a position no game reaches, for pictures and tests of
@@ -186,9 +194,8 @@ class GameSession {
     std::unique_ptr<BackgroundSaver> saver;
     // What the store held at the start, until it has been offered; then, until the players
     // answer, the game offered.
-    std::variant<std::monostate, GameRecord, UnreadableRecord> savedGame;
+    StartingGame savedGame;
     std::optional<GameRecord> offered;
-    // The game must not be written: the file of an earlier game could not be moved aside.
-    bool savingOff = false;
     bool toldSaveProblem = false;
+    std::wstring notFiled;
 };

@@ -6,6 +6,7 @@
 #include "common/Texts.h"
 #include "record/Replay.h"
 #include "session/GameSession.h"
+#include "session/StoreTexts.h"
 
 namespace {
 
@@ -24,11 +25,12 @@ std::wstring ProblemText(const RecordProblem& problem) {
 GameRecord GameSession::Record() const {
     return {.playedMilliseconds = static_cast<int64_t>(PlayTime()),
             .moves = history.Played(),
-            .waitingSkyTower = waitingTower};
+            .waitingSkyTower = waitingTower,
+            .redo = history.Redoable()};
 }
 
 bool GameSession::CanSave() const {
-    return saver && !savingOff;
+    return saver != nullptr;
 }
 
 void GameSession::SaveGame() {
@@ -42,16 +44,27 @@ bool GameSession::HasSavedGameToOffer() const {
     return !std::holds_alternative<std::monostate>(savedGame);
 }
 
+// The store never writes a new game over a file it could not read or move: the new game goes
+// under another name beside it, which the notices name.
 Question GameSession::OfferSavedGame() {
     auto saved = std::exchange(savedGame, std::monostate());
     if (std::holds_alternative<std::monostate>(saved)) {
         return {};
     }
     Changed();
+    if (const UnreadableFile* file = std::get_if<UnreadableFile>(&saved)) {
+        return questions::Notice{UnreadableFileText(*file, store->CurrentFile())};
+    }
+    if (const UnfiledFinishedGame* finished = std::get_if<UnfiledFinishedGame>(&saved)) {
+        return questions::Notice{UnfiledFinishedGameText(finished->file, store->FilingProblem(),
+                                                         store->CurrentFile())};
+    }
+    std::filesystem::path savedFile = store->CurrentFile();
     std::optional<RecordProblem> problem;
     std::optional<std::filesystem::path> movedTo;
     if (const UnreadableRecord* unreadable = std::get_if<UnreadableRecord>(&saved)) {
         problem = unreadable->problem;
+        savedFile = unreadable->file;
         if (!unreadable->movedTo.empty()) {
             movedTo = unreadable->movedTo;
         }
@@ -81,39 +94,44 @@ Question GameSession::OfferSavedGame() {
     if (movedTo) {
         message += L" " + FillText(LoadText(TextId::kUnreadableGameMoved), {PathText(*movedTo)});
     } else {
-        message += L" " + FillText(LoadText(TextId::kUnreadableGameNotMoved),
-                                   {PathText(store->CurrentFile())});
-        savingOff = true;
-        toldSaveProblem = true;
+        message +=
+            L" " + NotMovedAsideText(savedFile, store->FilingProblem(), store->CurrentFile());
     }
     return questions::Notice{message};
 }
 
-void GameSession::ResumeSavedGame(bool resume) {
+Question GameSession::ResumeSavedGame(bool resume) {
     if (!offered) {
-        return;
+        return {};
     }
     const GameRecord record = *std::exchange(offered, std::nullopt);
     Changed();
     if (!resume) {
-        // Saving the new game must not overwrite the old one.
-        savingOff = !store->PutAside("unfinished");
-        return;
+        const std::filesystem::path file = store->CurrentFile();
+        if (!store->PutAside("unfinished")) {
+            return questions::Notice{
+                NotMovedAsideText(file, store->FilingProblem(), store->CurrentFile())};
+        }
+        return {};
     }
     Restart(record.moves);
-    history = MoveHistory(record.moves);
+    history = MoveHistory(record.moves, record.redo);
     if (IsCell(record.waitingSkyTower)) {
         PlaceWaitingTower(record.waitingSkyTower);
     }
     startTick = clock() - static_cast<uint32_t>(record.playedMilliseconds);
+    return {};
 }
 
 std::optional<questions::Notice> GameSession::SaveProblem() const {
-    if (toldSaveProblem || store == nullptr ||
-        (CanSave() && store->CanKeepGames() && !saver->Failed())) {
+    if (toldSaveProblem || store == nullptr) {
         return std::nullopt;
     }
-    return questions::Notice{FillText(LoadText(TextId::kCannotSave), {PathText(store->Folder())})};
+    const StoreProblem problem = store->Problem();
+    if (problem == StoreProblem::None && !saver->Failed()) {
+        return std::nullopt;
+    }
+    return questions::Notice{CannotSaveText(problem, store->Folder())};
 }
 
 void GameSession::SaveProblemTold() {

@@ -4,6 +4,8 @@
 
 #include <clocale>
 
+#include "platform/LostDisplay.h"
+
 namespace {
 Glib::RefPtr<Gtk::Application> application;
 }
@@ -20,6 +22,7 @@ void EnsureGtkStarted() {
     application =
         Gtk::Application::create("org.quendrel.CompanionApp", Gio::APPLICATION_NON_UNIQUE);
     application->register_application();
+    RestoreLostDisplayHandler();
 }
 
 bool GtkStarted() {

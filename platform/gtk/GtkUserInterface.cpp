@@ -28,16 +28,32 @@ MessageAnswer AnswerOf(int response, MessageButtons buttons) {
     }
 }
 
+// A message box's kind, as GTK and the accessibility tree tell it, and its icon.
+struct IconLook {
+    Gtk::MessageType type;
+    const char* name;
+};
+
+IconLook LookOf(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Question:
+            return {Gtk::MESSAGE_QUESTION, "dialog-question"};
+        case MessageIcon::Warning:
+            return {Gtk::MESSAGE_WARNING, "dialog-warning"};
+        case MessageIcon::Information:
+            break;
+    }
+    return {Gtk::MESSAGE_INFO, "dialog-information"};
+}
+
 }  // namespace
 
 MessageAnswer GtkUserInterface::ShowMessage(const std::wstring& text, const std::wstring& caption,
                                             MessageButtons buttons, MessageIcon icon) {
     EnsureGtkStarted();
     const MessageText shown = SplitMessageText(text);
-    Gtk::MessageDialog box(
-        WideToUtf8(shown.main), false,
-        icon == MessageIcon::Question ? Gtk::MESSAGE_QUESTION : Gtk::MESSAGE_INFO,
-        Gtk::BUTTONS_NONE, true);
+    const IconLook look = LookOf(icon);
+    Gtk::MessageDialog box(WideToUtf8(shown.main), false, look.type, Gtk::BUTTONS_NONE, true);
     if (!shown.secondary.empty()) {
         box.set_secondary_text(WideToUtf8(shown.secondary));
     }
@@ -45,9 +61,7 @@ MessageAnswer GtkUserInterface::ShowMessage(const std::wstring& text, const std:
     box.set_resizable(false);
     // GTK no longer shows a message box's icon by itself.
     Gtk::Image* image = Gtk::manage(new Gtk::Image());
-    image->set_from_icon_name(
-        icon == MessageIcon::Question ? "dialog-question" : "dialog-information",
-        Gtk::ICON_SIZE_DIALOG);
+    image->set_from_icon_name(look.name, Gtk::ICON_SIZE_DIALOG);
     image->show();
     box.set_image(*image);
     auto addButton = [&box](std::wstring_view label, Gtk::ResponseType response) {

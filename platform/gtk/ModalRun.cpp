@@ -3,6 +3,7 @@
 #include <glibmm/main.h>
 #include <SFML/Window/Event.hpp>
 
+#include "platform/EndSignals.h"
 #include "platform/gtk/GtkSession.h"
 #include "platform/gtk/WindowOwnership.h"
 
@@ -19,6 +20,10 @@ void DropPendingInput(sf::Window& owner) {
 }
 
 int RunModalOver(Gtk::Dialog& dialog, sf::Window& owner) {
+    // The program is ending: nothing more is asked, and what is open closes as by its close box.
+    if (EndRequested()) {
+        return Gtk::RESPONSE_DELETE_EVENT;
+    }
     EnsureGtkStarted();
     dialog.set_modal(true);
     dialog.set_type_hint(Gdk::WINDOW_TYPE_HINT_DIALOG);
@@ -28,8 +33,11 @@ int RunModalOver(Gtk::Dialog& dialog, sf::Window& owner) {
 
     // The pump lives exactly as long as the run: it must never fire for a closed dialog.
     sigc::connection pump = Glib::signal_timeout().connect(
-        [&owner] {
+        [&owner, &dialog] {
             DropPendingInput(owner);
+            if (EndRequested()) {
+                dialog.response(Gtk::RESPONSE_DELETE_EVENT);
+            }
             return true;
         },
         kPumpIntervalMs);

@@ -1,6 +1,8 @@
 // Reads a saved game as the program does and tells the end-to-end tests what it holds: "whole",
 // the number of moves and the round, then one line per taken territory with its bunny and, when
-// a first sky tower waits for its partner, "waiting" and its territory; or
+// a first sky tower waits for its partner, "waiting" and its territory, each bunny's Fiefs and
+// score, the play time in milliseconds ("played") and the number of moves to make again
+// ("redo"); or
 // "broken" with what is wrong, and exit status 1.
 #include <fstream>
 #include <iostream>
@@ -48,5 +50,7 @@ int main(int argc, char** argv) {
         std::cout << "fiefs " << kBunnyNames[bunny] << " " << state.FiefCount(bunny) << "\n"
                   << "score " << kBunnyNames[bunny] << " " << state.ScoreOf(bunny) << "\n";
     }
+    std::cout << "played " << record.playedMilliseconds << "\n"
+              << "redo " << record.redo.size() << "\n";
     return 0;
 }

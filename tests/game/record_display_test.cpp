@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "common/Translation.h"
+#include "dialogs/DialogTemplate.h"
 #include "game/ControlButtons.h"
 #include "game/GameTable.h"
 #include "monkey/RandomUserInterface.h"
@@ -515,5 +516,178 @@ TEST_F(SavedGame, AFolderThatCannotBeWrittenIsToldOnceAndTheGameGoesOn) {
     EXPECT_EQ(table.ui.Messages().size(), 1u);
     EXPECT_EQ(table.board[0].owner, Bunny::Red);
 }
+
+// Taken back before the program ended, the moves can be made again after the resume.
+TEST_F(SavedGame, TheMovesToMakeAgainComeBackWithTheResumedGame) {
+    std::vector<Move> played;
+    {
+        GameStore store(folder);
+        GameTable table(Settings(), &store);
+        PlayIntoRoundTwo(table);
+        table.ClickCell(2);
+        played = table.Session().Moves();
+        table.Press(sf::Keyboard::Z, true);  // A3 given back
+        table.Press(sf::Keyboard::Z, true);  // the end of round 1
+        ASSERT_EQ(table.State().round, 1);
+    }
+    GameStore store(folder);
+    GameTable table(Settings(), &store);
+    table.ui.Answer(MessageAnswer::Yes);
+    table.Frame();
+    ASSERT_EQ(table.State().round, 1);
+    table.Press(sf::Keyboard::Y, true);
+    EXPECT_EQ(table.State().round, 2);
+    table.Press(sf::Keyboard::Y, true);
+    EXPECT_EQ(table.board[2].owner, Bunny::Black);
+    EXPECT_EQ(table.Session().Moves(), played);
+}
+
+// Ending the phase left a waiting first tower alone; taking the end back makes it wait again,
+// with the tool in hand, and making it again leaves the tower alone once more.
+TEST_F(SavedGame, UndoOfAnEndedPhaseBringsBackTheWaitingSkyTower) {
+    GameStore store(folder);
+    GameTable table(Settings(), &store);
+    PlayIntoBuildingWithTwoFiefs(table);
+    const std::vector<Move> building = table.Session().Moves();
+    table.ClickButton(BtnAddSkyTower);
+    table.ClickCell(0);
+    table.EndPhase();
+    std::vector<Move> ended = building;
+    ended.insert(ended.end(), {moves::LoneSkyTower{0}, moves::EndPhase{}});
+    ASSERT_EQ(table.Session().Moves(), ended);
+
+    table.Press(sf::Keyboard::Z, true);
+    EXPECT_EQ(table.State().phase, GamePhase::Construction);
+    EXPECT_EQ(table.Session().Moves(), building);
+    EXPECT_EQ(table.Session().WaitingTower(), 0);
+    EXPECT_EQ(table.Session().Tool(), BuildingType::SkyTower);
+    EXPECT_EQ(table.board[0].building, BuildingType::SkyTower);
+    for (ButtonId id : kBuildingButtons) {
+        EXPECT_EQ(table.mode.IsButtonEnabled(id), id == BtnAddSkyTower) << id;
+    }
+    EXPECT_EQ(SavedOnceItHolds(building, 0).waitingSkyTower, 0);
+
+    table.Press(sf::Keyboard::Y, true);
+    EXPECT_EQ(table.Session().Moves(), ended);
+    EXPECT_EQ(table.Session().WaitingTower(), kNoCell);
+    EXPECT_EQ(table.State().round, 2);
+    EXPECT_EQ(table.State().phase, GamePhase::Exploration);
+    EXPECT_EQ(table.board[0].building, BuildingType::SkyTower);
+
+    // Taken back once more, the next click pairs the tower.
+    table.Press(sf::Keyboard::Z, true);
+    table.ClickCell(2);
+    EXPECT_EQ(table.Session().Moves().back(), Move(moves::SkyTowerPair{0, 2}));
+}
+
+// Red and Black each take a city and a farm, the eight phases end, and the Parchments dialog
+// closes with none held: a final message names the winner.
+void PlayToTheEnd(GameTable& table) {
+    for (CellIndex cell : {3, 4}) {
+        table.ClickCell(cell);
+    }
+    table.ClickButton(BtnBlackBunny);
+    for (CellIndex cell : {12, 13}) {
+        table.ClickCell(cell);
+    }
+    for (int phase = 0; phase < 8; ++phase) {
+        table.EndPhase();
+    }
+    table.ui.OnDialog([](ScriptedDialog& dialog) { dialog.Click(kIdOk); });
+    table.ui.Answer(MessageAnswer::Ok);
+    table.Frame();
+    table.Frame();
+}
+
+// Where the finished games cannot be filed, the game that ended stays, the final message says
+// so, and the next start says it again and saves its own game beside it.
+TEST_F(SavedGame, AFinishedGameThatCannotBeFiledIsKeptAndTold) {
+    std::ofstream(folder / "finished") << "a file where the folder should be";
+    std::string finished;
+    {
+        GameStore store(folder);
+        GameTable table(Settings(), &store);
+        PlayToTheEnd(table);
+        ASSERT_EQ(table.State().phase, GamePhase::GameOver);
+        const ScriptedUserInterface::Message& last = table.ui.Messages().back();
+        EXPECT_NE(last.text.find(L"could not be put with the finished games"), std::wstring::npos);
+        EXPECT_EQ(last.icon, MessageIcon::Warning);
+        finished = Contents(folder / "current-game.txt");
+        ASSERT_TRUE(EndsTheGame(std::get<GameRecord>(ReadRecordText(finished)).moves));
+    }
+    EXPECT_EQ(Contents(folder / "current-game.txt"), finished);
+
+    GameStore store(folder);
+    GameTable table(Settings(), &store);
+    table.ui.Answer(MessageAnswer::Ok);
+    table.Frame();
+    ASSERT_EQ(table.ui.Messages().size(), 1u);
+    const ScriptedUserInterface::Message& told = table.ui.Messages()[0];
+    EXPECT_TRUE(
+        told.text.starts_with(L"The game that ended last time could not be put with the "
+                              L"finished games: "))
+        << std::string(told.text.begin(), told.text.end());
+    EXPECT_EQ(told.icon, MessageIcon::Warning);
+    table.ClickCell(0);
+    table.Frame();
+    EXPECT_EQ(Contents(folder / "current-game.txt"), finished);
+    EXPECT_NE(store.CurrentFile(), folder / "current-game.txt");
+}
+
+// What the store finds at start, told before anything else, over the board, with a warning.
+struct StartFinding {
+    const char* name;
+    std::function<void(const fs::path& folder)> make;
+    const wchar_t* said;  // how the message begins
+};
+
+void PrintTo(const StartFinding& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class FoundAtStart : public SavedGame, public testing::WithParamInterface<StartFinding> {};
+
+TEST_P(FoundAtStart, IsToldFirstWithAWarningAndTheReasonBeforeAnyPath) {
+    fs::create_directories(folder / "games");
+    GetParam().make(folder / "games");
+    GameStore first(folder / "games");
+    // The second copy, where the case needs one.
+    std::unique_ptr<GameStore> second;
+    GameStore* store = &first;
+    if (std::string_view(GetParam().name) == "open_in_another_copy") {
+        second = std::make_unique<GameStore>(folder / "games");
+        store = second.get();
+    }
+    GameTable table(Settings(), store);
+    table.ui.Answer(MessageAnswer::Ok);
+    table.Frame();
+    ASSERT_EQ(table.ui.Messages().size(), 1u);
+    const ScriptedUserInterface::Message& told = table.ui.Messages()[0];
+    EXPECT_TRUE(told.text.starts_with(GetParam().said))
+        << std::string(told.text.begin(), told.text.end());
+    EXPECT_EQ(told.icon, MessageIcon::Warning);
+    // The path comes after the reason: in the part of the text that follows the first sentence.
+    EXPECT_EQ(told.text.substr(0, told.text.find(L". ")).find(L'/'), std::wstring::npos);
+    table.ClickCell(0);
+    table.Frame();
+    EXPECT_EQ(table.ui.Messages().size(), 1u);  // told once
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FoundAtStart,
+    testing::Values(
+        StartFinding{
+            "folder_in_place_of_the_game",
+            [](const fs::path& games) { fs::create_directory(games / "current-game.txt"); },
+            L"The saved game cannot be read: a folder stands in its place."},
+        StartFinding{"link_loop",
+                     [](const fs::path& games) {
+                         fs::create_symlink("current-game.txt", games / "current-game.txt");
+                     },
+                     L"The saved game cannot be read: its name is a symbolic link that leads"},
+        StartFinding{"open_in_another_copy", [](const fs::path&) {},
+                     L"This game cannot be saved: another copy of the program has this game "
+                     L"open."}),
+    [](const testing::TestParamInfo<StartFinding>& info) { return info.param.name; });
 
 }  // namespace

@@ -19,7 +19,8 @@ GameRecord EveryKindOfMove() {
                   Build{BuildingType::CampYellow, 14}, SkyTowerPair{20, 91}, LoneSkyTower{21},
                   Remove{22}, ChangeTradingPost{13, BuildingType::TradingPostFish}, EndPhase{},
                   parchments},
-        .waitingSkyTower = 23};
+        .waitingSkyTower = 23,
+        .redo = {Remove{24}, Take{Bunny::Pink, {{25, true}}}}};
 }
 
 TEST(RecordText, EveryKindOfMoveReadsBackAsWritten) {
@@ -33,7 +34,7 @@ TEST(RecordText, EveryKindOfMoveReadsBackAsWritten) {
 TEST(RecordText, IsOneMoveALineByNameAfterTheVersion) {
     const std::string text = RecordText(EveryKindOfMove());
     const std::string expectedStart =
-        "quendrel-companion-record 2\n"
+        "quendrel-companion-record 3\n"
         "played-ms 5025123\n"
         "bunny Black\n"
         "take Red A1 A10 J10+camp\n"
@@ -49,6 +50,8 @@ TEST(RecordText, IsOneMoveALineByNameAfterTheVersion) {
         "end-phase\n"
         "parchments Black 0 6 7 34 Pink 37\n"
         "waiting-sky-tower C4\n"
+        "redo remove C5\n"
+        "redo take Pink C6+camp\n"
         "end 13 ";
     EXPECT_EQ(text.substr(0, expectedStart.size()), expectedStart);
     EXPECT_EQ(text.size(), expectedStart.size() + 9);  // eight hex digits and the line feed
@@ -80,9 +83,9 @@ TEST(RecordText, AFirstVersionRecordIsRead) {
     EXPECT_EQ(std::get<GameRecord>(read), expected);
 }
 
-// A game saved by the current version, as it wrote it: its check sum still matches, so games saved
-// before the check sum's code changed still read.
-TEST(RecordText, ASavedRecordOfTheCurrentVersionIsRead) {
+// A game saved by the second version, which knew no moves to make again, as it wrote it: its
+// check sum still matches, so games saved before the check sum's code changed still read.
+TEST(RecordText, ASavedRecordOfTheSecondVersionIsRead) {
     const auto read = ReadRecordText(
         "quendrel-companion-record 2\n"
         "played-ms 5025123\n"
@@ -102,7 +105,9 @@ TEST(RecordText, ASavedRecordOfTheCurrentVersionIsRead) {
         "waiting-sky-tower C4\n"
         "end 13 48651668\n");
     ASSERT_TRUE(std::holds_alternative<GameRecord>(read));
-    EXPECT_EQ(std::get<GameRecord>(read), EveryKindOfMove());
+    GameRecord expected = EveryKindOfMove();
+    expected.redo.clear();
+    EXPECT_EQ(std::get<GameRecord>(read), expected);
 }
 
 TEST(RecordText, AnEmptyGameReadsBack) {
@@ -175,6 +180,7 @@ TEST_P(BadRecords, AreRefusedWithWhatIsWrongAndWhere) {
 }
 
 const std::string kStart = "quendrel-companion-record 2\nplayed-ms 10\n";
+const std::string kStart3 = "quendrel-companion-record 3\nplayed-ms 10\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadRecords,
@@ -184,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
             "another_file", "[GameLogic]\nHighlightFiefOnHover=1\n", {RecordFault::NotARecord, 1}},
         BadRecord{"binary", std::string("\x89PNG\r\n\x1a\n", 8), {RecordFault::NotARecord, 1}},
         BadRecord{"newer_version",
-                  Sealed("quendrel-companion-record 3\nplayed-ms 0\nfly-away A1\n", 1),
+                  Sealed("quendrel-companion-record 4\nplayed-ms 0\nfly-away A1\n", 1),
                   {RecordFault::NewerVersion, 1}},
         BadRecord{"version_zero",
                   Sealed("quendrel-companion-record 0\nplayed-ms 0\n", 0),
@@ -230,6 +236,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecord{"waiting_tower_off_the_board",
                   Sealed(kStart + "end-phase\nwaiting-sky-tower A11\n", 1),
                   {RecordFault::Damaged, 4}},
+        BadRecord{"move_after_the_moves_to_make_again",
+                  Sealed(kStart3 + "redo end-phase\nend-phase\n", 1),
+                  {RecordFault::Damaged, 4}},
+        BadRecord{"waiting_tower_after_the_moves_to_make_again",
+                  Sealed(kStart3 + "redo end-phase\nwaiting-sky-tower A1\n", 0),
+                  {RecordFault::Damaged, 4}},
+        BadRecord{
+            "nothing_to_make_again", Sealed(kStart3 + "redo\n", 0), {RecordFault::Damaged, 3}},
+        BadRecord{"unknown_move_to_make_again",
+                  Sealed(kStart3 + "redo fly-away A1\n", 0),
+                  {RecordFault::UnknownMove, 3}},
+        BadRecord{"move_to_make_again_in_a_second_version_record",
+                  Sealed(kStart + "redo end-phase\n", 0),
+                  {RecordFault::UnknownMove, 3}},
         BadRecord{"negative_play_time",
                   Sealed("quendrel-companion-record 1\nplayed-ms -5\n", 0),
                   {RecordFault::Damaged, 2}}),
