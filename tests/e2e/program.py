@@ -14,10 +14,11 @@ RESTING_POINT = (996, 796)
 
 class ProgramRun:
     def __init__(self, environment=None, title=screen.TITLE, board_picture="board.png",
-                 errors=None):
+                 errors=None, other_than=()):
         """Starts the program, with these environment variables changed (None removes one), and
         waits for its window with this title to show this board picture. `errors`, an open file,
-        takes what the program writes to its standard error."""
+        takes what the program writes to its standard error; `other_than` names the windows of
+        copies already running."""
         screen.xdotool("mousemove", 0, 0)  # the pointer starts off the window
         self.started = time.monotonic()
         variables = dict(os.environ)
@@ -28,7 +29,8 @@ class ProgramRun:
                 variables[name] = value
         self.process = subprocess.Popen([os.environ["QUENDREL_PROGRAM"]], env=variables,
                                         stderr=errors)
-        window = screen.wait_for_board(title=title, board_picture=board_picture)
+        window = screen.wait_for_board(title=title, board_picture=board_picture,
+                                       other_than=other_than)
         if window is None:
             self.stop()
             raise AssertionError("the board did not appear")

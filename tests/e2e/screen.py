@@ -129,13 +129,16 @@ def wait_until(condition, timeout, step=0.01):
         time.sleep(step)
 
 
-def wait_for_board(timeout=20.0, title=TITLE, board_picture="board.png"):
+def wait_for_board(timeout=20.0, title=TITLE, board_picture="board.png", other_than=()):
     """The id of the game window once it shows the board picture, or None. A program speaking
-    another language has another title and may show another picture."""
+    another language has another title and may show another picture; the windows `other_than`
+    names, another copy's, are not taken for it."""
     board = resource_picture(board_picture)
 
     def board_window():
         for window in titled_windows(title):
+            if window in other_than:
+                continue
             if window_size(window) >= (board.width, board.height) and shows_board(window, board):
                 return window
         return None
