@@ -254,11 +254,12 @@ TEST_F(GameStoreTest, AStoreWhoseFolderWasReplacedStopsSaving) {
     fs::remove_all(folder);
     GameStore second(folder);
     ASSERT_TRUE(second.CanKeepGames());
-    ASSERT_TRUE(second.Save(SmallGame(2)));
 
+    // Before the second copy has saved anything, and after.
     EXPECT_FALSE(first.Save(SmallGame(27)));
     EXPECT_EQ(first.Problem(), StoreProblem::LockLost);
     EXPECT_FALSE(first.CanKeepGames());
+    ASSERT_TRUE(second.Save(SmallGame(2)));
     EXPECT_EQ(Contents(second.CurrentFile()), RecordText(SmallGame(2)));
     // For good: it does not start saving again once the other copy is gone.
     ASSERT_TRUE(second.Save(SmallGame(3)));
