@@ -24,6 +24,7 @@ REPLACED = ("This game cannot be saved: the folder was replaced while the progra
             "another copy of the program.")
 NOT_A_FILE = "The saved game cannot be read: it is not a file but a pipe, a device or a socket."
 NO_FOLDER = "This game cannot be saved: no folder for saved games can be made."
+READ_ONLY = "This game cannot be saved: the folder is read-only."
 # The program's exit status when the X server went away (README).
 LOST_DISPLAY = 105
 
@@ -140,6 +141,33 @@ class BadDay(unittest.TestCase):
         self.acknowledge(run, NO_FOLDER)
         run.click_cell("a1")
         run.wait_for_view(lambda v: v.shows("red spot", "a1"), "the game going on")
+
+    def test_a_read_only_folder_still_offers_its_game_and_says_why_it_cannot_save(self):
+        # A folder the superuser cannot write either: mounted read-only in a mount namespace of
+        # the program's own.
+        if subprocess.run(["unshare", "-m", "true"], capture_output=True).returncode != 0:
+            self.skipTest("this machine makes no mount namespaces: no read-only folder to try")
+        run = self.start()
+        for cell in ["a1", "a2"]:
+            run.click_cell(cell)
+        self.record_once(lambda r: r.moves == 2, "both moves")
+        os.kill(run.process.pid, signal.SIGKILL)
+        run.process.wait()
+        before = open(self.saved).read()
+        read_only = ["unshare", "-m", "sh", "-c",
+                     'mount --bind "$0" "$0" && mount -o remount,bind,ro "$0" && exec "$1"',
+                     self.folder]
+        resumed = self.start(launcher=read_only)
+        question = resumed.ui.wait_for_message()
+        self.assertTrue(question.text.startswith(RESUME), question.text)
+        question.press("Yes")
+        resumed.ui.wait_until_closed(question)
+        self.acknowledge(resumed, READ_ONLY)
+        resumed.wait_for_view(lambda v: v.shows("red spot", "a1") and v.shows("red spot", "a2"),
+                              "the resumed game")
+        resumed.click_cell("a3")
+        resumed.wait_for_view(lambda v: v.shows("red spot", "a3"), "the game going on")
+        self.assertEqual(open(self.saved).read(), before)
 
     def play_a_move_and_wait(self, run, cell, moves):
         """Plays a move, waits until it is saved and half a second more has been played;

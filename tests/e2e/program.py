@@ -14,11 +14,12 @@ RESTING_POINT = (996, 796)
 
 class ProgramRun:
     def __init__(self, environment=None, title=screen.TITLE, board_picture="board.png",
-                 errors=None, other_than=()):
+                 errors=None, other_than=(), launcher=()):
         """Starts the program, with these environment variables changed (None removes one), and
         waits for its window with this title to show this board picture. `errors`, an open file,
         takes what the program writes to its standard error; `other_than` names the windows of
-        copies already running."""
+        copies already running. `launcher` is a command that ends by running the program in its
+        own process (with exec)."""
         screen.xdotool("mousemove", 0, 0)  # the pointer starts off the window
         self.started = time.monotonic()
         variables = dict(os.environ)
@@ -27,7 +28,7 @@ class ProgramRun:
                 variables.pop(name, None)
             else:
                 variables[name] = value
-        self.process = subprocess.Popen([os.environ["QUENDREL_PROGRAM"]], env=variables,
+        self.process = subprocess.Popen([*launcher, os.environ["QUENDREL_PROGRAM"]], env=variables,
                                         stderr=errors)
         window = screen.wait_for_board(title=title, board_picture=board_picture,
                                        other_than=other_than)
