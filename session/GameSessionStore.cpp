@@ -56,8 +56,8 @@ Question GameSession::OfferSavedGame() {
         return questions::Notice{UnreadableFileText(*file, store->CurrentFile())};
     }
     if (const UnfiledFinishedGame* finished = std::get_if<UnfiledFinishedGame>(&saved)) {
-        return questions::Notice{UnfiledFinishedGameText(finished->file, store->FilingProblem(),
-                                                         store->CurrentFile())};
+        return questions::Notice{
+            UnfiledFinishedGameText(finished->file, store->FilingProblem(), store->CurrentFile())};
     }
     std::filesystem::path savedFile = store->CurrentFile();
     std::optional<RecordProblem> problem;
