@@ -22,6 +22,8 @@ void CDialog::Command(int id) {
         OnOK();
     } else if (id == kIdCancel) {
         OnCancel();
+    } else {
+        OnCommand(id);
     }
 }
 
@@ -40,6 +42,8 @@ void CDialog::OnOK() {
 void CDialog::OnCancel() {
     EndDialog(kIdCancel);
 }
+
+void CDialog::OnCommand(int) {}
 
 void CDialog::OnTabChanged(int) {}
 

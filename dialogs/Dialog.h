@@ -44,6 +44,8 @@ class CDialog {
     virtual void OnOK();
     // Ends with 2 and reads nothing.
     virtual void OnCancel();
+    // Another push button was pressed.
+    virtual void OnCommand(int id);
     virtual void OnTabChanged(int tabControlId);
     virtual void OnListRowChanged(int listId, int row);
 

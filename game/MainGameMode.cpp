@@ -60,6 +60,9 @@ void CMainGameMode::Init(sf::RenderWindow& window, const Settings& newSettings) 
         sf::VideoMode(static_cast<unsigned>(fit.width), static_cast<unsigned>(fit.height), 32),
         sf::String(LoadText(TextId::kProgramName)), sf::Style::Default, sf::ContextSettings());
     window.setPosition({fit.x, fit.y});
+    // One press is one command: a key held down, or still held when a dialog that it closed
+    // gives the window back, does not act again.
+    window.setKeyRepeatEnabled(false);
     shownScale = static_cast<float>(fit.scale);
 
     const std::array<HeaderPlace, kBunnyCount> header = HeaderPlaces(settings);
@@ -149,6 +152,7 @@ void CMainGameMode::SizeTexts() {
     SetTextSize(roundText, kRoundTextSize, shownScale);
     SetTextSize(limitText, kLimitTextSize, shownScale);
     SetUpUndoHint();
+    SetUpKeyTags();
 }
 
 // The pieces of the board picture: the whole picture behind everything, and the bunnies' panels

@@ -9,11 +9,15 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
+#include "board/BoardCursor.h"
 #include "common/Settings.h"
 #include "common/WindowFit.h"
 #include "dialogs/UserInterface.h"
 #include "game/IGameMode.h"
+#include "game/KeyCommands.h"
 #include "record/GameStore.h"
 #include "render/ButtonId.h"
 #include "render/ButtonedWindow.h"
@@ -63,6 +67,9 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
 
     const GameSession& Session() const { return session; }
     GameSession& Session() { return session; }
+    // The keyboard's cursor: its territory, and whether it is shown.
+    CellIndex CursorCell() const { return cursor.Cell(); }
+    bool CursorShown() const { return cursorShown; }
 
   private:
     // What a frame shows because of where the pointer is; moves that keep it equal change
@@ -72,6 +79,7 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
         BunnyColor fiefOwner = Bunny::None;  // the Fief drawn darker under it, by its owner
         int32_t fiefIndex = -1;              // and its place in the owner's list
         PointerPicture picture;              // the territory's picture under it
+        bool cursorShown = false;            // the keyboard's cursor is drawn instead
         bool operator==(const PointerView&) const = default;
     };
     // What the last frame showed: the game at that revision, the view as of that many changes,
@@ -84,11 +92,25 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
 
     // Input (MainGameModeInput.cpp).
     GameModeId OnLeftClick(int32_t x, int32_t y);
+    // A click on a usable button, or its key.
+    GameModeId PressButton(ButtonId id);
     bool InAboutArea(int32_t x, int32_t y) const;
     // Asks the question a command of the session named, and brings the answer to the session.
     void Ask(const Question& question);
     // The buttons as the session allows its controls now.
     void ShowControls();
+
+    // The keyboard (MainGameModeKeys.cpp).
+    GameModeId OnKeyCommand(const KeyCommand& command);
+    void ShowKeysCard();
+    void ShowCursor();
+    // The pointer moved to a layout point: the cursor hides and waits on the territory there.
+    void FollowPointer(sf::Vector2i point);
+    // The territory whose picture shows what a click or Enter would do there: the cursor's
+    // while the keyboard is in use, otherwise the one under the pointer at `point`.
+    CellIndex PointedCell(sf::Vector2i point) const;
+    void SetUpKeyTags();
+    void DrawKeyTags(sf::RenderWindow& window);
 
     // The end of the game, the game left from before and a game that cannot be kept, asked at
     // the end of a frame (GameEnd.cpp).
@@ -139,6 +161,12 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
 
     // The pointer as of the last pointer event or frame, in layout pixels.
     sf::Vector2i pointer;
+    // The keyboard's cursor, and whether it is in use: from a cursor key to the pointer's next
+    // move.
+    BoardCursor cursor;
+    bool cursorShown = false;
+    // Each button's key, as written on its tag, by button.
+    std::vector<std::pair<ButtonId, sf::Text>> keyTags;
     // Counts the events and steps that may have changed what a frame shows, besides the game.
     uint64_t changes = 0;
     std::optional<ShownFrame> shown;  // none before the first frame of this Init

@@ -8,17 +8,18 @@
 #include "game/MainGameMode.h"
 #include "render/ButtonId.h"
 #include "render/Colours.h"
+#include "render/CursorFrame.h"
 #include "render/HeaderNumbers.h"
 #include "render/HeaderTexts.h"
 #include "render/LayoutView.h"
 #include "render/LinkLine.h"
 #include "render/TerritoryDrawing.h"
+#include "render/TextTag.h"
 
 namespace {
 
-// The count tag of a button at its limit: the room around its text, and where it stands: in from
-// the button's right edge, and half out over its top edge, clear of the label.
-const sf::Vector2f kTagPadding(5.0f, 3.0f);
+// Where the count tag of a button at its limit stands: in from the button's right edge, and half
+// out over its top edge, clear of the label.
 const sf::Vector2f kTagInset(6.0f, 7.0f);
 
 }  // namespace
@@ -30,7 +31,7 @@ void CMainGameMode::Draw(sf::RenderWindow& window) {
     shown = ShownFrame{session.Revision(), changes, ViewAt(pointer)};
     const Board& board = session.GameBoard();
     const GameState& state = session.State();
-    const CellIndex hovered = CellAtPoint({pointer.x, pointer.y}, settings);
+    const CellIndex hovered = PointedCell(pointer);
 
     DrawButtons(window, pointer.x, pointer.y);
     DrawLimitsReached(window);
@@ -45,7 +46,11 @@ void CMainGameMode::Draw(sf::RenderWindow& window) {
         window.draw(bunnyInfoSprites[slot >= 0 ? slot : SlotOfBunny(Bunny::Black)]);
     }
     DrawPointerPicture(window, picture);
+    if (cursorShown) {
+        DrawCursorFrame(window, cursor.Cell(), settings);
+    }
     DrawHeaderNumbers(window);
+    DrawKeyTags(window);
     DrawRoundAndPhase(window);
     if (!session.Finished()) {
         window.draw(undoHint);
@@ -119,23 +124,11 @@ void CMainGameMode::DrawLimitsReached(sf::RenderWindow& window) {
         window.draw(cover);
 
         limitText.setString(std::to_string(limit.built) + "/" + std::to_string(limit.limit));
-        // The text's bounds in layout pixels: it is drawn at its size on the screen.
-        const sf::Vector2f textScale = limitText.getScale();
-        const sf::FloatRect local = limitText.getLocalBounds();
-        const sf::FloatRect text(local.left * textScale.x, local.top * textScale.y,
-                                 local.width * textScale.x, local.height * textScale.y);
-        const sf::Vector2f tagSize(std::round(text.width) + 2 * kTagPadding.x,
-                                   std::round(text.height) + 2 * kTagPadding.y);
-        const sf::Vector2f tagAt(
-            static_cast<float>(area.left) + area.width - kTagInset.x - tagSize.x,
-            area.top - kTagInset.y);
-        sf::RectangleShape tag(tagSize);
-        tag.setPosition(tagAt);
-        tag.setFillColor(LimitTagFill);
-        window.draw(tag);
-        limitText.setPosition(std::round(tagAt.x + kTagPadding.x - text.left),
-                              std::round(tagAt.y + kTagPadding.y - text.top));
-        window.draw(limitText);
+        const sf::Vector2f tagSize = TagSize(limitText);
+        DrawTag(window, limitText,
+                {static_cast<float>(area.left) + area.width - kTagInset.x - tagSize.x,
+                 area.top - kTagInset.y},
+                LimitTagFill);
     }
 }
 
@@ -149,13 +142,14 @@ bool CMainGameMode::FrameOutdated() {
 CMainGameMode::PointerView CMainGameMode::ViewAt(sf::Vector2i point) const {
     PointerView view;
     view.button = ButtonAt(point.x, point.y);
-    const CellIndex hovered = CellAtPoint({point.x, point.y}, settings);
+    const CellIndex hovered = PointedCell(point);
     const Board& board = session.GameBoard();
     if (settings.HighlightFiefOnHover && IsCell(hovered) && board[hovered].fiefIndex >= 0) {
         view.fiefOwner = OwnerOrCampBunny(board[hovered]);
         view.fiefIndex = board[hovered].fiefIndex;
     }
     view.picture = PointerPictureAt(hovered);
+    view.cursorShown = cursorShown;
     return view;
 }
 

@@ -18,15 +18,6 @@ using enum ButtonId;
 
 namespace {
 
-bool IsUndoKey(const sf::Event::KeyEvent& key) {
-    return key.control && !key.shift && key.code == sf::Keyboard::Z;
-}
-
-bool IsRedoKey(const sf::Event::KeyEvent& key) {
-    return key.control && ((!key.shift && key.code == sf::Keyboard::Y) ||
-                           (key.shift && key.code == sf::Keyboard::Z));
-}
-
 // Shows a building dialog and answers the building chosen; None when it was cancelled.
 template <typename Dialog>
 BuildingType ChosenBuilding(Dialog& dialog, IUserInterface& ui) {
@@ -38,7 +29,7 @@ BuildingType ChosenBuilding(Dialog& dialog, IUserInterface& ui) {
 GameModeId CMainGameMode::HandleEvent(const sf::Event& event, sf::RenderWindow& window) {
     // The pointer changes only what a frame shows around it.
     if (event.type == sf::Event::MouseMoved) {
-        pointer = LayoutPoint(window, {event.mouseMove.x, event.mouseMove.y});
+        FollowPointer(LayoutPoint(window, {event.mouseMove.x, event.mouseMove.y}));
         return GameMode::kMainMode;
     }
     if (event.type == sf::Event::MouseEntered || event.type == sf::Event::MouseLeft) {
@@ -56,31 +47,27 @@ GameModeId CMainGameMode::HandleEvent(const sf::Event& event, sf::RenderWindow& 
     // Anything else, like focus and size, may ask for a new picture.
     ++changes;
     ShowControls();
+    GameModeId next = GameMode::kMainMode;
     switch (event.type) {
         case sf::Event::MouseButtonPressed:
             if (event.mouseButton.button == sf::Mouse::Left) {
                 const sf::Vector2i at =
                     LayoutPoint(window, {event.mouseButton.x, event.mouseButton.y});
+                FollowPointer(at);
                 return OnLeftClick(at.x, at.y);
             }
             break;
         case sf::Event::KeyPressed:
-            if (event.key.code == sf::Keyboard::Escape) {
-                session.PutToolDown();
-            } else if (IsUndoKey(event.key)) {
-                session.Undo();
-            } else if (IsRedoKey(event.key)) {
-                session.Redo();
-            }
+            next = OnKeyCommand(CommandOfKey(event.key));
             break;
         case sf::Event::TextEntered:
-            Ask(session.TypeLetter(static_cast<wchar_t>(event.text.unicode & 0xFFFF)));
+            next = OnKeyCommand(CommandOfText(event.text.unicode));
             break;
         default:
             break;
     }
     ShowControls();
-    return GameMode::kMainMode;
+    return next;
 }
 
 // A click goes through the About area, the board and the buttons, in that order, always all
@@ -95,12 +82,14 @@ GameModeId CMainGameMode::OnLeftClick(int32_t x, int32_t y) {
         OnTerritoryClick(cell);
     }
     const std::optional<ButtonId> button = ButtonAt(x, y);
-    if (button == BtnExit) {
+    return button ? PressButton(*button) : GameMode::kMainMode;
+}
+
+GameModeId CMainGameMode::PressButton(ButtonId id) {
+    if (id == BtnExit) {
         return UserConfirmsEndOfGame(ui) ? GameMode::kQuit : GameMode::kMainMode;
     }
-    if (button) {
-        RunButtonCommand(*button);
-    }
+    RunButtonCommand(id);
     return GameMode::kMainMode;
 }
 

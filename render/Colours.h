@@ -25,3 +25,10 @@ inline const sf::Color PreviewTint(255, 255, 255, 190);
 inline const sf::Color LimitReachedCover(184, 175, 175, 170);
 inline const sf::Color LimitTagFill(122, 24, 45, 255);
 inline const sf::Color LimitTagInk(255, 255, 255, 255);
+// The tag that names a button's key: maroon on the white of the button faces, framed in maroon,
+// so that it reads as a key cap and not as a count.
+inline const sf::Color KeyTagFill(255, 255, 255, 255);
+inline const sf::Color KeyTagInk(122, 24, 45, 255);
+// The keyboard's cursor on the board: a white frame inside a dark one, seen on every terrain.
+inline const sf::Color CursorOuterInk(20, 20, 20, 255);
+inline const sf::Color CursorInnerInk(255, 255, 255, 255);
