@@ -409,7 +409,7 @@ TEST(KeysAndClicks, PlayTheSameRound) {
     clicks.ClickCell(Cell(L"C3"));
     clicks.ui.OnDialog([](ScriptedDialog& dialog) { dialog.PressEnter(); });  // city level 1
     clicks.ClickButton(BtnAddCity);
-    clicks.ClickCell(Cell(L"B3"));
+    clicks.ClickCell(Cell(L"B4"));
     clicks.EndPhase();
 
     GameTable keys;
@@ -440,9 +440,10 @@ TEST(KeysAndClicks, PlayTheSameRound) {
     Arrow(keys, sf::Keyboard::Left, 2);
     Enter(keys);  // C3
     keys.ui.OnDialog([](ScriptedDialog& dialog) { dialog.PressEnter(); });
-    Key(keys, sf::Keyboard::F3);
     Arrow(keys, sf::Keyboard::Up);
-    Enter(keys);  // B3
+    Arrow(keys, sf::Keyboard::Right);
+    Key(keys, sf::Keyboard::F3);
+    Enter(keys);  // B4
     keys.ui.Answer(MessageAnswer::Yes);
     Key(keys, sf::Keyboard::F2);
 
@@ -450,7 +451,8 @@ TEST(KeysAndClicks, PlayTheSameRound) {
     EXPECT_EQ(keys.board.cells, clicks.board.cells);
     EXPECT_EQ(keys.State().round, 2);
     EXPECT_EQ(keys.board[Cell(L"A6")].owner, Bunny::None);
-    EXPECT_EQ(keys.board[Cell(L"B3")].building, BuildingType::CityLevel1);
+    EXPECT_EQ(keys.board[Cell(L"B4")].building, BuildingType::CityLevel1);
+    EXPECT_EQ(keys.board[Cell(L"B4")].roundBuilt, 1);
     EXPECT_EQ(keys.board[Cell(L"A5")].linkedCell, Cell(L"C3"));
 }
 
