@@ -16,6 +16,7 @@
 #include "common/Settings.h"
 #include "common/WindowFit.h"
 #include "dialogs/UserInterface.h"
+#include "game/HeldKeys.h"
 #include "game/IGameMode.h"
 #include "game/KeyCommands.h"
 #include "record/GameStore.h"
@@ -91,6 +92,7 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     };
 
     // Input (MainGameModeInput.cpp).
+    GameModeId HandleInput(const sf::Event& event, sf::RenderWindow& window);
     GameModeId OnLeftClick(int32_t x, int32_t y);
     // A click on a usable button, or its key.
     GameModeId PressButton(ButtonId id);
@@ -165,6 +167,7 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     // move.
     BoardCursor cursor;
     bool cursorShown = false;
+    HeldKeys heldKeys;
     // Each button's key, as written on its tag, by button.
     std::vector<std::pair<ButtonId, sf::Text>> keyTags;
     // Counts the events and steps that may have changed what a frame shows, besides the game.

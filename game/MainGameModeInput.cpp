@@ -26,7 +26,7 @@ BuildingType ChosenBuilding(Dialog& dialog, IUserInterface& ui) {
 
 }  // namespace
 
-GameModeId CMainGameMode::HandleEvent(const sf::Event& event, sf::RenderWindow& window) {
+GameModeId CMainGameMode::HandleInput(const sf::Event& event, sf::RenderWindow& window) {
     // The pointer changes only what a frame shows around it.
     if (event.type == sf::Event::MouseMoved) {
         FollowPointer(LayoutPoint(window, {event.mouseMove.x, event.mouseMove.y}));

@@ -21,6 +21,16 @@ constexpr float kKeyTagFrame = 1.0f;
 
 }  // namespace
 
+// A key still down from a dialog that it closed does not act again on the board.
+GameModeId CMainGameMode::HandleEvent(const sf::Event& event, sf::RenderWindow& window) {
+    if (heldKeys.Swallows(event)) {
+        return GameMode::kMainMode;
+    }
+    const GameModeId next = HandleInput(event, window);
+    heldKeys.NoteKeysDown(sf::Keyboard::isKeyPressed);
+    return next;
+}
+
 GameModeId CMainGameMode::OnKeyCommand(const KeyCommand& command) {
     if (const auto* press = std::get_if<keys::PressButton>(&command)) {
         // A key presses its button only where a click could.
