@@ -8,31 +8,35 @@ constexpr sf::Keyboard::Key kDialogKeys[] = {sf::Keyboard::Enter, sf::Keyboard::
 
 }  // namespace
 
-void HeldKeys::NoteKeysDown(const KeyIsDown& isDown) {
+void HeldKeys::NoteKeysDown() {
+    held.clear();
     for (sf::Keyboard::Key key : kDialogKeys) {
-        if (!seenDown.contains(key) && isDown(key)) {
-            heldElsewhere.insert(key);
+        if (isDown(key)) {
+            held.insert(key);
         }
     }
 }
 
 bool HeldKeys::Swallows(const sf::Event& event) {
-    switch (event.type) {
-        case sf::Event::KeyPressed:
-            if (heldElsewhere.contains(event.key.code)) {
-                return true;
-            }
-            seenDown.insert(event.key.code);
-            return false;
-        case sf::Event::KeyReleased:
-            seenDown.erase(event.key.code);
-            heldElsewhere.erase(event.key.code);
-            return false;
-        case sf::Event::LostFocus:
-            // What goes up while another window has the keyboard is not seen going up.
-            seenDown.clear();
-            return false;
-        default:
-            return false;
+    if (event.type == sf::Event::KeyPressed) {
+        return held.contains(event.key.code);
     }
+    if (event.type == sf::Event::KeyReleased && !isDown(event.key.code)) {
+        held.erase(event.key.code);
+    }
+    return false;
+}
+
+MessageAnswer KeyNotingUserInterface::ShowMessage(const std::wstring& text,
+                                                  const std::wstring& caption,
+                                                  MessageButtons buttons, MessageIcon icon) {
+    const MessageAnswer answer = inner.ShowMessage(text, caption, buttons, icon);
+    held.NoteKeysDown();
+    return answer;
+}
+
+int KeyNotingUserInterface::RunDialog(CDialog& dialog) {
+    const int result = inner.RunDialog(dialog);
+    held.NoteKeysDown();
+    return result;
 }

@@ -45,7 +45,8 @@ DesktopScreen NoScreen() {
 CMainGameMode::CMainGameMode(TerritorySprites& territorySprites, IUserInterface& ui,
                              GameStore* store, ScreenReader readScreen)
     : territorySprites(territorySprites),
-      ui(ui),
+      askingUi(ui, heldKeys),
+      ui(askingUi),
       session(store),
       readScreen(readScreen ? std::move(readScreen) : NoScreen) {}
 

@@ -92,7 +92,6 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     };
 
     // Input (MainGameModeInput.cpp).
-    GameModeId HandleInput(const sf::Event& event, sf::RenderWindow& window);
     GameModeId OnLeftClick(int32_t x, int32_t y);
     // A click on a usable button, or its key.
     GameModeId PressButton(ButtonId id);
@@ -139,6 +138,9 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     void SetUpUndoHint();
 
     TerritorySprites& territorySprites;
+    // Every question and dialog is asked through `ui`, which notes the keys left down by each.
+    HeldKeys heldKeys{sf::Keyboard::isKeyPressed};
+    KeyNotingUserInterface askingUi;
     IUserInterface& ui;
 
     // Frames drawn since the game reached its end and waits for its Parchments.
@@ -167,7 +169,6 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     // move.
     BoardCursor cursor;
     bool cursorShown = false;
-    HeldKeys heldKeys;
     // Each button's key, as written on its tag, by button.
     std::vector<std::pair<ButtonId, sf::Text>> keyTags;
     // Counts the events and steps that may have changed what a frame shows, besides the game.

@@ -26,7 +26,11 @@ BuildingType ChosenBuilding(Dialog& dialog, IUserInterface& ui) {
 
 }  // namespace
 
-GameModeId CMainGameMode::HandleInput(const sf::Event& event, sf::RenderWindow& window) {
+GameModeId CMainGameMode::HandleEvent(const sf::Event& event, sf::RenderWindow& window) {
+    // A key still down from the dialog that it closed does not act again on the board.
+    if (heldKeys.Swallows(event)) {
+        return GameMode::kMainMode;
+    }
     // The pointer changes only what a frame shows around it.
     if (event.type == sf::Event::MouseMoved) {
         FollowPointer(LayoutPoint(window, {event.mouseMove.x, event.mouseMove.y}));

@@ -21,16 +21,6 @@ constexpr float kKeyTagFrame = 1.0f;
 
 }  // namespace
 
-// A key still down from a dialog that it closed does not act again on the board.
-GameModeId CMainGameMode::HandleEvent(const sf::Event& event, sf::RenderWindow& window) {
-    if (heldKeys.Swallows(event)) {
-        return GameMode::kMainMode;
-    }
-    const GameModeId next = HandleInput(event, window);
-    heldKeys.NoteKeysDown(sf::Keyboard::isKeyPressed);
-    return next;
-}
-
 GameModeId CMainGameMode::OnKeyCommand(const KeyCommand& command) {
     if (const auto* press = std::get_if<keys::PressButton>(&command)) {
         // A key presses its button only where a click could.
@@ -108,10 +98,11 @@ void CMainGameMode::SetUpKeyTags() {
     }
 }
 
-// Each usable button shows its key on a tag; a greyed one, whose key does nothing, shows none.
+// Each usable button shows its key on a tag; a button that takes no click now (greyed, at its
+// limit, a bunny outside Exploration), whose key does nothing either, shows none.
 void CMainGameMode::DrawKeyTags(sf::RenderWindow& window) {
     for (auto& [id, text] : keyTags) {
-        if (!IsButtonEnabled(id)) {
+        if (!IsButtonEnabled(id) || !IsButtonActive(id)) {
             continue;
         }
         const sf::IntRect area = ButtonArea(id);

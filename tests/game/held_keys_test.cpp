@@ -4,6 +4,9 @@
 
 #include <set>
 
+#include "dialogs/AboutDlg.h"
+#include "support/ScriptedUserInterface.h"
+
 namespace {
 
 sf::Event KeyEvent(sf::Event::EventType type, sf::Keyboard::Key code) {
@@ -30,48 +33,59 @@ struct Keyboard {
 };
 
 // Enter pressed OK in a dialog and is still down when the window has the keyboard again: its
-// repeats are no new presses, until it comes up; the next press acts again.
-TEST(HeldKeys, SwallowTheRepeatsOfAKeyThatWentDownInADialog) {
-    HeldKeys held;
+// repeats, each a release and a press while the key stays down, are no new presses, until it comes
+// up; the next press acts again.
+TEST(HeldKeys, SwallowTheRepeatsOfAKeyLeftDownByADialog) {
     Keyboard keyboard;
-    keyboard.down = {sf::Keyboard::Enter};
-    held.NoteKeysDown(keyboard.IsDown());
-    EXPECT_TRUE(held.Swallows(Press(sf::Keyboard::Enter)));
-    EXPECT_TRUE(held.Swallows(Press(sf::Keyboard::Enter)));
-    EXPECT_FALSE(held.Swallows(Press(sf::Keyboard::Right)));
-    EXPECT_FALSE(held.Swallows(Release(sf::Keyboard::Enter)));
-    keyboard.down.clear();
-    held.NoteKeysDown(keyboard.IsDown());
-    EXPECT_FALSE(held.Swallows(Press(sf::Keyboard::Enter)));
-}
-
-// A key whose press the window saw is its own: still down after the event it acted on, it is not
-// taken for one held from elsewhere.
-TEST(HeldKeys, LeaveTheKeysTheWindowSawGoDown) {
-    HeldKeys held;
-    Keyboard keyboard;
-    for (sf::Keyboard::Key key : {sf::Keyboard::Enter, sf::Keyboard::Space, sf::Keyboard::Escape}) {
-        EXPECT_FALSE(held.Swallows(Press(key)));
-        keyboard.down = {key};
-        held.NoteKeysDown(keyboard.IsDown());
-        EXPECT_FALSE(held.Swallows(Release(key)));
-        keyboard.down.clear();
-        EXPECT_FALSE(held.Swallows(Press(key))) << key;
+    HeldKeys held(keyboard.IsDown());
+    keyboard.down = {sf::Keyboard::Enter, sf::Keyboard::Right};
+    held.NoteKeysDown();
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        EXPECT_FALSE(held.Swallows(Release(sf::Keyboard::Enter)));
+        EXPECT_TRUE(held.Swallows(Press(sf::Keyboard::Enter)));
     }
+    EXPECT_FALSE(held.Swallows(Press(sf::Keyboard::Space)));
+    // Only the keys that close dialogs: an arrow held through a dialog moves the cursor.
+    EXPECT_FALSE(held.Swallows(Press(sf::Keyboard::Right)));
+    keyboard.down.clear();
+    EXPECT_FALSE(held.Swallows(Release(sf::Keyboard::Enter)));
+    keyboard.down = {sf::Keyboard::Enter};
+    EXPECT_FALSE(held.Swallows(Press(sf::Keyboard::Enter)));
 }
 
-// Enter went down on the board, the focus went to another window where Enter came up and went
-// down again: when the focus comes back with Enter down, its presses are repeats.
-TEST(HeldKeys, ForgetWhatWasDownWhenTheFocusWentAway) {
-    HeldKeys held;
+// Escape cancelled a dialog and came up while the next one was open, where its release did not
+// reach the game window: once that one closes with no key down, Escape acts again.
+TEST(HeldKeys, ForgetAKeyThatCameUpDuringTheNextDialog) {
     Keyboard keyboard;
-    EXPECT_FALSE(held.Swallows(Press(sf::Keyboard::Enter)));
-    sf::Event lost;
-    lost.type = sf::Event::LostFocus;
-    EXPECT_FALSE(held.Swallows(lost));
-    keyboard.down = {sf::Keyboard::Enter};
-    held.NoteKeysDown(keyboard.IsDown());
+    HeldKeys held(keyboard.IsDown());
+    keyboard.down = {sf::Keyboard::Escape};
+    held.NoteKeysDown();
+    keyboard.down.clear();
+    held.NoteKeysDown();
+    EXPECT_FALSE(held.Swallows(Press(sf::Keyboard::Escape)));
+}
+
+// The keys are looked at once the dialog or the question has closed, with what the user left
+// down in it.
+TEST(KeyNotingUserInterface, NotesTheKeysDownWhenEachDialogAndQuestionHasClosed) {
+    ScriptedUserInterface scripted;
+    Keyboard keyboard;
+    HeldKeys held(keyboard.IsDown());
+    KeyNotingUserInterface ui(scripted, held);
+    scripted.OnDialog([&keyboard](ScriptedDialog& dialog) {
+        keyboard.down = {sf::Keyboard::Enter};
+        dialog.PressEnter();
+    });
+    CAboutDlg about;
+    EXPECT_EQ(about.DoModal(ui), 1);
     EXPECT_TRUE(held.Swallows(Press(sf::Keyboard::Enter)));
+
+    keyboard.down = {sf::Keyboard::Space};
+    scripted.Answer(MessageAnswer::Yes);
+    EXPECT_EQ(ui.ShowMessage(L"?", L"", MessageButtons::YesNo, MessageIcon::Question),
+              MessageAnswer::Yes);
+    EXPECT_TRUE(held.Swallows(Press(sf::Keyboard::Space)));
+    EXPECT_FALSE(held.Swallows(Press(sf::Keyboard::Enter)));
 }
 
 }  // namespace
