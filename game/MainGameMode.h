@@ -169,8 +169,9 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     // move.
     BoardCursor cursor;
     bool cursorShown = false;
-    // Each button's key, as written on its tag, by button.
+    // Each button's key, as written on its tag, by button; and where to find the others.
     std::vector<std::pair<ButtonId, sf::Text>> keyTags;
+    sf::Text keysHint;
     // Counts the events and steps that may have changed what a frame shows, besides the game.
     uint64_t changes = 0;
     std::optional<ShownFrame> shown;  // none before the first frame of this Init

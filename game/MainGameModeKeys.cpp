@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "board/BoardLayout.h"
 #include "common/Translation.h"
@@ -18,6 +20,9 @@ constexpr unsigned kKeyTagTextSize = 12;
 const sf::Vector2f kStripTagInset(6.0f, 7.0f);
 const sf::Vector2f kPanelTagInset(4.0f, 3.0f);
 constexpr float kKeyTagFrame = 1.0f;
+// Under the board, centred: where the keys card is.
+constexpr unsigned kKeysHintTextSize = 14;
+const sf::Color kKeysHintColour(90, 40, 50);
 
 }  // namespace
 
@@ -83,6 +88,19 @@ CellIndex CMainGameMode::PointedCell(sf::Vector2i point) const {
 }
 
 void CMainGameMode::SetUpKeyTags() {
+    keysHint.setFont(font);
+    keysHint.setFillColor(kKeysHintColour);
+    keysHint.setString(
+        sf::String(Translate(N_(L"F1: all keys, and the commands without a button"))));
+    SetTextSize(keysHint, kKeysHintTextSize, shownScale);
+    const sf::FloatRect bounds = keysHint.getLocalBounds();
+    keysHint.setOrigin(std::round(bounds.left + bounds.width / 2),
+                       std::round(bounds.top + bounds.height / 2));
+    // In 64 bits: a settings file can put these anywhere a 32-bit number reaches.
+    keysHint.setPosition(
+        static_cast<float>((int64_t{settings.FieldXOffset} + settings.FieldRight) / 2),
+        static_cast<float>((int64_t{settings.FieldBottom} + settings.WindowHeight) / 2));
+
     keyTags.clear();
     for (ButtonId id : ButtonsWithKeys()) {
         const std::optional<std::wstring_view> name = ButtonKeyName(id);
@@ -101,6 +119,7 @@ void CMainGameMode::SetUpKeyTags() {
 // Each usable button shows its key on a tag; a button that takes no click now (greyed, at its
 // limit, a bunny outside Exploration), whose key does nothing either, shows none.
 void CMainGameMode::DrawKeyTags(sf::RenderWindow& window) {
+    window.draw(keysHint);
     for (auto& [id, text] : keyTags) {
         if (!IsButtonEnabled(id) || !IsButtonActive(id)) {
             continue;
