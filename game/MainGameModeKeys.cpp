@@ -14,10 +14,9 @@
 namespace {
 
 constexpr unsigned kKeyTagTextSize = 12;
-// A strip button's tag stands in from its left edge and half out over its top edge, as the count
-// tag does on the right; a bunny's tag stands inside its panel's top right corner, above the
-// numbers.
-const sf::Vector2f kStripTagInset(6.0f, 7.0f);
+// A strip button's tag stands left of it, in the strip's margin, so that the button stays as
+// painted; a bunny's tag stands inside its panel's top right corner, above the numbers.
+constexpr float kStripTagGap = 6.0f;
 const sf::Vector2f kPanelTagInset(4.0f, 3.0f);
 constexpr float kKeyTagFrame = 1.0f;
 // Under the board, centred: where the keys card is.
@@ -128,12 +127,12 @@ void CMainGameMode::DrawKeyTags(sf::RenderWindow& window) {
         const sf::Vector2f size = TagSize(text);
         const bool panel =
             std::find(kBunnyButtons.begin(), kBunnyButtons.end(), id) != kBunnyButtons.end();
-        const sf::Vector2f at = panel
-                                    ? sf::Vector2f(static_cast<float>(area.left) + area.width -
-                                                       kPanelTagInset.x - size.x,
-                                                   static_cast<float>(area.top) + kPanelTagInset.y)
-                                    : sf::Vector2f(static_cast<float>(area.left) + kStripTagInset.x,
-                                                   static_cast<float>(area.top) - kStripTagInset.y);
+        const sf::Vector2f at =
+            panel ? sf::Vector2f(
+                        static_cast<float>(area.left) + area.width - kPanelTagInset.x - size.x,
+                        static_cast<float>(area.top) + kPanelTagInset.y)
+                  : sf::Vector2f(static_cast<float>(area.left) - kStripTagGap - size.x,
+                                 std::round(area.top + (area.height - size.y) / 2));
         DrawTag(window, text, at, KeyTagFill, kKeyTagFrame);
     }
 }

@@ -63,6 +63,7 @@ void PlayUpTo(GameTable& table, Phase phase) {
             dialog.TickRow(kParchmentList, 0, true);
             dialog.Click(kIdOk);
         });
+        table.ui.Answer(MessageAnswer::Ok);  // the final message
         table.Frame();
         table.Frame();
     }
@@ -80,8 +81,9 @@ struct Seen {
 };
 
 Seen SeenAt(const GameTable& table) {
-    Seen seen{table.State().phase,       table.State().activeBunny, table.mode.Session().Tool(),
-              table.mode.Session().Moves().size(), table.ui.Dialogs(),        {}};
+    Seen seen{table.State().phase,         table.State().activeBunny,
+              table.mode.Session().Tool(), table.mode.Session().Moves().size(),
+              table.ui.Dialogs(),          {}};
     for (const auto& message : table.ui.Messages()) {
         seen.questions.push_back(message.text);
     }
@@ -129,8 +131,9 @@ auto Asked(std::wstring question) {
 }
 
 auto TookTool(BuildingType tool) {
-    return
-        [tool](const GameTable& table, const Seen&) { EXPECT_EQ(table.mode.Session().Tool(), tool); };
+    return [tool](const GameTable& table, const Seen&) {
+        EXPECT_EQ(table.mode.Session().Tool(), tool);
+    };
 }
 
 auto PressDigit(sf::Keyboard::Key code, wchar_t digit) {
