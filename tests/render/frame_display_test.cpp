@@ -349,8 +349,8 @@ void ChoosePearlFarm(GameTable& table) {
 }
 
 // Red holds A1 (Forest) and A5 (Water) in the Construction phase and has chosen a Pearl farm,
-// which only water takes. The frames are compared left of the right strip, whose building
-// buttons grey out while a tool is in hand.
+// which only water takes. The frames are compared left of the right strip and of the key tags
+// in its margin: the building buttons grey out while a tool is in hand, and their tags go.
 class ToolUnderPointer : public testing::Test {
   protected:
     void SetUp() override {
@@ -365,7 +365,7 @@ class ToolUnderPointer : public testing::Test {
     const sf::Vector2i f4{255, 435};       // F4's top-left corner
 
     static sf::IntRect Changed(const sf::Image& before, const sf::Image& after) {
-        return ChangedArea(before, after, {0, 0, 800, 800});
+        return ChangedArea(before, after, {0, 0, 770, 800});
     }
 
     GameTable table;
