@@ -4,6 +4,7 @@
 
 #include "app/ExitCode.h"
 #include "app/WindowEvents.h"
+#include "platform/FramePresenter.h"
 #include "platform/WindowWaiter.h"
 
 namespace {
@@ -17,6 +18,7 @@ const sf::Time kFrameInterval = sf::microseconds(1000000 / 60);
 int RunMainLoop(sf::RenderWindow& window, IGameMode& mode, const Settings& settings,
                 IUserInterface& ui, sf::Time longestWait) {
     WindowWaiter waiter(window);
+    FramePresenter presenter(window);
     sf::Clock sinceFrame;
     bool repaint = true;  // the first frame, and after the window lost some of its picture
     while (window.isOpen()) {
@@ -28,9 +30,13 @@ int RunMainLoop(sf::RenderWindow& window, IGameMode& mode, const Settings& setti
         // The pass in which the window closed still draws, into nothing.
         if (closed ||
             ((repaint || mode.FrameOutdated()) && sinceFrame.getElapsedTime() >= kFrameInterval)) {
+            mode.SetLastFrameKept(presenter.FrameKept());
             mode.DrawBackground(window);
             mode.Draw(window);
-            window.display();
+            // A window that lost its picture is shown whole again.
+            const sf::IntRect whole(0, 0, static_cast<int>(window.getSize().x),
+                                    static_cast<int>(window.getSize().y));
+            presenter.Present(repaint ? whole : mode.ChangedArea(window));
             repaint = false;
             sinceFrame.restart();
         }

@@ -5,6 +5,5 @@
 #include "common/Settings.h"
 #include "game/IGameMode.h"
 
-// Initialises the game mode, which makes the window anew, and gives the new window the
-// program's icon.
+// Initialises the game mode, which makes the window, and gives the window the program's icon.
 void StartMode(IGameMode& mode, sf::RenderWindow& window, const Settings& settings);

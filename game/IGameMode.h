@@ -28,5 +28,12 @@ class IGameMode {
     // since the last one, or the mode waits for a number of frames. The loop draws only then, or
     // when the window lost its picture.
     virtual bool FrameOutdated() = 0;
+    // Told before a frame is drawn: the window still holds the frame drawn last, so the frame may
+    // draw only what changed since. Where the window cannot show part of a frame it never is.
+    virtual void SetLastFrameKept(bool /*kept*/) {}
+    // The window pixels that the frame drawn last changed, which the loop shows.
+    virtual sf::IntRect ChangedArea(const sf::RenderWindow& window) {
+        return {0, 0, static_cast<int>(window.getSize().x), static_cast<int>(window.getSize().y)};
+    }
     virtual ~IGameMode() = default;
 };

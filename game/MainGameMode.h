@@ -17,6 +17,7 @@
 #include "record/GameStore.h"
 #include "render/ButtonId.h"
 #include "render/ButtonedWindow.h"
+#include "render/FrameLayers.h"
 #include "render/LayoutPicture.h"
 #include "render/SpriteAtlas.h"
 #include "render/TerritorySprites.h"
@@ -55,6 +56,11 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     GameModeId HandleEvent(const sf::Event& event, sf::RenderWindow& window) override;
     GameModeId GetModeId() override { return GameMode::kMainMode; }
     bool FrameOutdated() override;
+    void SetLastFrameKept(bool kept) override { lastFrameKept = kept; }
+    sf::IntRect ChangedArea(const sf::RenderWindow&) override { return changedArea; }
+    // Draws every frame whole, every piece of it, instead of the kept layers with the pointer's
+    // part over them: the picture is the same, the cost is not.
+    void DrawWholeFrames(bool whole) { wholeFrames = whole; }
 
     // A territory clicked, and a button's command, as a click on the window gives them; other
     // front ends (the keyboard) come in here too.
@@ -107,11 +113,23 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     // Frame parts (MainGameModeDraw.cpp).
     PointerView ViewAt(sf::Vector2i point) const;
     PointerPicture PointerPictureAt(CellIndex hovered) const;
-    void DrawPreviewLink(sf::RenderWindow& window, const PointerPicture& picture);
-    void DrawPointerPicture(sf::RenderWindow& window, const PointerPicture& picture);
-    void DrawLimitsReached(sf::RenderWindow& window);
-    void DrawHeaderNumbers(sf::RenderWindow& window);
-    void DrawRoundAndPhase(sf::RenderWindow& window);
+    // The frame over the board picture, with the pointer's part where the pointer is; without a
+    // pointer, the layers that are kept.
+    void DrawScene(sf::RenderTarget& target, std::optional<sf::Vector2i> pointerAt);
+    void DrawBoardPicture(sf::RenderTarget& target);
+    // What the kept layers show: the game as of its revision, and the view as of its changes.
+    LayersRevision Revision() const { return {session.Revision(), changes}; }
+    // The window pixels that the pointer's part covers at that point.
+    sf::IntRect PointerPartArea(const sf::RenderWindow& window, sf::Vector2i pointerAt);
+    bool PreviewsLink(const PointerPicture& picture) const;
+    void DrawPreviewLink(sf::RenderTarget& target, const PointerPicture& picture);
+    // The atlas picture that follows the pointer, and where it sits in its territory.
+    const sf::Sprite* PictureSprite(const PointerPicture& picture);
+    sf::Vector2i PictureOffset(const PointerPicture& picture) const;
+    void DrawPointerPicture(sf::RenderTarget& target, const PointerPicture& picture);
+    void DrawLimitsReached(sf::RenderTarget& target);
+    void DrawHeaderNumbers(sf::RenderTarget& target);
+    void DrawRoundAndPhase(sf::RenderTarget& target);
     void SetUpUndoHint();
 
     TerritorySprites& territorySprites;
@@ -142,4 +160,13 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     // Counts the events and steps that may have changed what a frame shows, besides the game.
     uint64_t changes = 0;
     std::optional<ShownFrame> shown;  // none before the first frame of this Init
+    // The layers of the frame that change rarely, drawn again when the game or the view changed.
+    FrameLayers layers;
+    bool wholeFrames;
+    bool layersShown = false;  // the window holds the kept layers, from DrawBackground
+    // The window holds the last frame: its pointer's part at `lastPointerArea`, in window
+    // pixels, over what the kept layers show.
+    bool lastFrameKept = false;
+    sf::IntRect lastPointerArea;
+    sf::IntRect changedArea;  // what the frame drawn last changed, in window pixels
 };

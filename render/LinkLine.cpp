@@ -1,6 +1,7 @@
 #include "render/LinkLine.h"
 
 #include <SFML/Graphics/Vertex.hpp>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -54,4 +55,13 @@ void DrawLinkLine(sf::RenderTarget& target, sf::Vector2f from, sf::Vector2f to, 
     const LinkColours colours = ColoursOf(owner);
     DrawStroke(target, from, to, kBandWidth + 2 * kEdgeWidth, kEdgeWidth, colours.edge);
     DrawStroke(target, from, to, kBandWidth, 0.0f, colours.band);
+}
+
+sf::FloatRect LinkLineArea(sf::Vector2f from, sf::Vector2f to) {
+    // The edge stroke is the widest and runs on past both ends; a square of its reach around
+    // each end holds it whatever its direction.
+    const float reach = (kBandWidth + 2 * kEdgeWidth) / 2 + kEdgeWidth;
+    const float left = std::min(from.x, to.x) - reach;
+    const float top = std::min(from.y, to.y) - reach;
+    return {left, top, std::max(from.x, to.x) + reach - left, std::max(from.y, to.y) + reach - top};
 }
