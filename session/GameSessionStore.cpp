@@ -24,7 +24,8 @@ std::wstring ProblemText(const RecordProblem& problem) {
 GameRecord GameSession::Record() const {
     return {.playedMilliseconds = static_cast<int64_t>(PlayTime()),
             .moves = history.Played(),
-            .waitingSkyTower = waitingTower};
+            .waitingSkyTower = waitingTower,
+            .names = names};
 }
 
 bool GameSession::CanSave() const {
@@ -100,6 +101,7 @@ void GameSession::ResumeSavedGame(bool resume) {
         savingOff = !store->PutAside("unfinished");
         return;
     }
+    names = record.names;
     Restart(record.moves);
     history = MoveHistory(record.moves);
     if (IsCell(record.waitingSkyTower)) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "record/RecordText.h"
+#include "support/NamedCases.h"
 
 namespace {
 
@@ -19,7 +22,8 @@ GameRecord EveryKindOfMove() {
                   Build{BuildingType::CampYellow, 14}, SkyTowerPair{20, 91}, LoneSkyTower{21},
                   Remove{22}, ChangeTradingPost{13, BuildingType::TradingPostFish}, EndPhase{},
                   parchments},
-        .waitingSkyTower = 23};
+        .waitingSkyTower = 23,
+        .names = {L"Ben", L"", L"Zoë Anne", L""}};
 }
 
 TEST(RecordText, EveryKindOfMoveReadsBackAsWritten) {
@@ -33,7 +37,7 @@ TEST(RecordText, EveryKindOfMoveReadsBackAsWritten) {
 TEST(RecordText, IsOneMoveALineByNameAfterTheVersion) {
     const std::string text = RecordText(EveryKindOfMove());
     const std::string expectedStart =
-        "quendrel-companion-record 2\n"
+        "quendrel-companion-record 3\n"
         "played-ms 5025123\n"
         "bunny Black\n"
         "take Red A1 A10 J10+camp\n"
@@ -48,6 +52,8 @@ TEST(RecordText, IsOneMoveALineByNameAfterTheVersion) {
         "change-post B4 fish-post\n"
         "end-phase\n"
         "parchments Black 0 6 7 34 Pink 37\n"
+        "name Black Ben\n"
+        "name Yellow Zo\xc3\xab Anne\n"
         "waiting-sky-tower C4\n"
         "end 13 ";
     EXPECT_EQ(text.substr(0, expectedStart.size()), expectedStart);
@@ -80,9 +86,9 @@ TEST(RecordText, AFirstVersionRecordIsRead) {
     EXPECT_EQ(std::get<GameRecord>(read), expected);
 }
 
-// A game saved by the current version, as it wrote it: its check sum still matches, so games saved
+// A game saved by the second version, as it wrote it: its check sum still matches, so games saved
 // before the check sum's code changed still read.
-TEST(RecordText, ASavedRecordOfTheCurrentVersionIsRead) {
+TEST(RecordText, ASavedRecordOfTheSecondVersionIsRead) {
     const auto read = ReadRecordText(
         "quendrel-companion-record 2\n"
         "played-ms 5025123\n"
@@ -102,8 +108,64 @@ TEST(RecordText, ASavedRecordOfTheCurrentVersionIsRead) {
         "waiting-sky-tower C4\n"
         "end 13 48651668\n");
     ASSERT_TRUE(std::holds_alternative<GameRecord>(read));
-    EXPECT_EQ(std::get<GameRecord>(read), EveryKindOfMove());
+    GameRecord expected = EveryKindOfMove();
+    expected.names = {};  // the second version knew no names
+    EXPECT_EQ(std::get<GameRecord>(read), expected);
 }
+
+// A game saved by the second version, which knew no names, as it wrote it.
+TEST(RecordText, ASecondVersionRecordIsReadWithoutNames) {
+    const auto read = ReadRecordText(
+        "quendrel-companion-record 2\n"
+        "played-ms 61000\n"
+        "take Red A1 A3\n"
+        "end-phase\n"
+        "waiting-sky-tower A1\n"
+        "end 2 2c3cdf21\n");
+    ASSERT_TRUE(std::holds_alternative<GameRecord>(read));
+    const GameRecord expected{
+        .playedMilliseconds = 61000,
+        .moves = {moves::Take{Bunny::Red, {{0, false}, {2, false}}}, moves::EndPhase{}},
+        .waitingSkyTower = 0};
+    EXPECT_EQ(std::get<GameRecord>(read), expected);
+}
+
+// Whatever the players type, the record keeps a name on its own line and reads it back as kept.
+struct TypedName {
+    const char* name;
+    std::wstring typed;
+    std::wstring kept;
+};
+
+class PlayerNames : public testing::TestWithParam<TypedName> {};
+
+TEST_P(PlayerNames, AreKeptOnOneLineAndReadBack) {
+    const TypedName& c = GetParam();
+    EXPECT_EQ(PlayerName(c.typed), c.kept);
+    GameRecord record;
+    record.names[2] = c.typed;
+    const std::string text = RecordText(record);
+    const auto read = ReadRecordText(text);
+    ASSERT_TRUE(std::holds_alternative<GameRecord>(read)) << text;
+    EXPECT_EQ(std::get<GameRecord>(read).names[2], c.kept);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), c.kept.empty() ? 3 : 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, PlayerNames,
+    testing::Values(TypedName{"plain", L"Anna", L"Anna"},
+                    TypedName{"blanks_inside_kept", L"Anna  Maria", L"Anna  Maria"},
+                    TypedName{"blanks_around_dropped", L"  Anna \t", L"Anna"},
+                    TypedName{"line_feed_is_a_blank", L"Anna\nend 0 00000000",
+                              L"Anna end 0 00000000"},
+                    TypedName{"carriage_return_is_a_blank", L"An\rna", L"An na"},
+                    TypedName{"line_separator_is_a_blank", L"An\u2028na", L"An na"},
+                    TypedName{"only_blanks_is_no_name", L" \n ", L""},
+                    TypedName{"beyond_ascii", L"Ærøskøbing 日本", L"Ærøskøbing 日本"},
+                    TypedName{"too_long_cut", std::wstring(45, L'x'), std::wstring(40, L'x')},
+                    TypedName{"cut_at_a_blank_drops_it", std::wstring(39, L'x') + L" yz",
+                              std::wstring(39, L'x')}),
+    CaseName());
 
 TEST(RecordText, AnEmptyGameReadsBack) {
     const GameRecord empty;
@@ -174,7 +236,7 @@ TEST_P(BadRecords, AreRefusedWithWhatIsWrongAndWhere) {
     EXPECT_EQ(std::get<RecordProblem>(read), GetParam().problem);
 }
 
-const std::string kStart = "quendrel-companion-record 2\nplayed-ms 10\n";
+const std::string kStart = "quendrel-companion-record 3\nplayed-ms 10\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadRecords,
@@ -184,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
             "another_file", "[GameLogic]\nHighlightFiefOnHover=1\n", {RecordFault::NotARecord, 1}},
         BadRecord{"binary", std::string("\x89PNG\r\n\x1a\n", 8), {RecordFault::NotARecord, 1}},
         BadRecord{"newer_version",
-                  Sealed("quendrel-companion-record 3\nplayed-ms 0\nfly-away A1\n", 1),
+                  Sealed("quendrel-companion-record 4\nplayed-ms 0\nfly-away A1\n", 1),
                   {RecordFault::NewerVersion, 1}},
         BadRecord{"version_zero",
                   Sealed("quendrel-companion-record 0\nplayed-ms 0\n", 0),
@@ -230,6 +292,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecord{"waiting_tower_off_the_board",
                   Sealed(kStart + "end-phase\nwaiting-sky-tower A11\n", 1),
                   {RecordFault::Damaged, 4}},
+        BadRecord{"name_in_a_version_without_names",
+                  Sealed("quendrel-companion-record 2\nplayed-ms 0\nname Red Anna\n", 0),
+                  {RecordFault::UnknownMove, 3}},
+        BadRecord{"move_after_a_name",
+                  Sealed(kStart + "name Red Anna\nend-phase\n", 1),
+                  {RecordFault::Damaged, 4}},
+        BadRecord{"name_after_the_waiting_tower",
+                  Sealed(kStart + "waiting-sky-tower A1\nname Red Anna\n", 0),
+                  {RecordFault::Damaged, 4}},
+        BadRecord{"two_names_for_one_bunny",
+                  Sealed(kStart + "name Red Anna\nname Red Ben\n", 0),
+                  {RecordFault::Damaged, 4}},
+        BadRecord{
+            "name_without_its_text", Sealed(kStart + "name Red\n", 0), {RecordFault::Damaged, 3}},
+        BadRecord{
+            "name_of_no_bunny", Sealed(kStart + "name Green Anna\n", 0), {RecordFault::Damaged, 3}},
         BadRecord{"negative_play_time",
                   Sealed("quendrel-companion-record 1\nplayed-ms -5\n", 0),
                   {RecordFault::Damaged, 2}}),
