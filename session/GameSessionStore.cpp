@@ -110,6 +110,22 @@ void GameSession::ResumeSavedGame(bool resume) {
     startTick = clock() - static_cast<uint32_t>(record.playedMilliseconds);
 }
 
+void GameSession::NewGame() {
+    if (!Accepts()) {
+        return;
+    }
+    if (!finished && !history.Played().empty() && CanSave()) {
+        saver->Save(Record());
+        saver->Flush();
+        // Saving the new game must not overwrite the old one.
+        savingOff = !store->PutAside("unfinished");
+    }
+    Restart({});
+    history = MoveHistory();
+    names = {};
+    startTick = clock();
+}
+
 std::optional<questions::Notice> GameSession::SaveProblem() const {
     if (toldSaveProblem || store == nullptr ||
         (CanSave() && store->CanKeepGames() && !saver->Failed())) {
