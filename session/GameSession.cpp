@@ -17,6 +17,12 @@ using enum Control;
 
 namespace {
 
+// The slot of the bunny a bunny's control chooses.
+BunnySlot SlotOfBunnyControl(Control control) {
+    const auto at = std::find(kBunnyControls.begin(), kBunnyControls.end(), control);
+    return static_cast<BunnySlot>(at - kBunnyControls.begin());
+}
+
 bool IsRowLetter(wchar_t c) {
     return (c >= L'a' && c <= L'j') || (c >= L'A' && c <= L'J');
 }
@@ -303,8 +309,7 @@ Question GameSession::PressControl(Control control) {
         case RedBunny:
         case YellowBunny:
         case PinkBunny: {
-            const auto at = std::find(kBunnyControls.begin(), kBunnyControls.end(), control);
-            ChooseBunny(BunnyOfSlot(static_cast<BunnySlot>(at - kBunnyControls.begin())));
+            ChooseBunny(BunnyOfSlot(SlotOfBunnyControl(control)));
             return {};
         }
         case Control::EndPhase:
@@ -502,8 +507,7 @@ ControlState GameSession::StateOf(Control control) const {
         case RedBunny:
         case YellowBunny:
         case PinkBunny: {
-            const auto at = std::find(kBunnyControls.begin(), kBunnyControls.end(), control);
-            return {!sittingOut[at - kBunnyControls.begin()],
+            return {!sittingOut[SlotOfBunnyControl(control)],
                     state.phase == GamePhase::Exploration};
         }
         case Control::EndPhase:
