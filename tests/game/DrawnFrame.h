@@ -1,9 +1,5 @@
 #pragma once
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/System/Sleep.hpp>
@@ -11,6 +7,7 @@
 #include <SFML/Window/Mouse.hpp>
 
 #include "game/GameTable.h"
+#include "support/PointerLock.h"
 
 // Frames of a game at the table drawn as the main loop draws them, with the real pointer of the
 // display at a chosen place, and read back.
@@ -32,21 +29,6 @@ inline void WaitUntilWindowStill(sf::RenderWindow& window) {
 
 // Somewhere outside the window, where nothing follows the pointer.
 inline const sf::Vector2i kAway(-60, -60);
-
-// Keeps the other processes of these tests from moving the one pointer of the display while
-// this one draws, for as long as it lives.
-class PointerLock {
-  public:
-    PointerLock() : file(open("/tmp/quendrel-pointer-tests.lock", O_CREAT | O_RDWR, 0666)) {
-        flock(file, LOCK_EX);
-    }
-    ~PointerLock() { close(file); }
-    PointerLock(const PointerLock&) = delete;
-    PointerLock& operator=(const PointerLock&) = delete;
-
-  private:
-    int file;
-};
 
 // Draws one frame as the main loop does, with the pointer at a place relative to the window, and
 // reads it back. Other programs on the display may move the pointer too: a frame during which it

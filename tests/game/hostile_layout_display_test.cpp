@@ -24,6 +24,7 @@
 #include "dialogs/UserInterface.h"
 #include "game/MainGameMode.h"
 #include "render/TerritorySprites.h"
+#include "support/PointerLock.h"
 #include "support/PrivateHome.h"
 
 namespace {
@@ -141,6 +142,7 @@ class HostileLayout : public ::testing::Test {
         board[99].linkedCell = 10;
 
         const std::vector<sf::Vector2i> targets = Targets(settings);
+        PointerLock lock;
         for (size_t i = 0; i < targets.size(); ++i) {
             // Drawing is the slow part: a frame under the pointer at a few of the targets.
             if (i % 8 == 4) {
