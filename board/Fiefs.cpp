@@ -89,7 +89,7 @@ void FloodFief(Board& board, CellIndex start, Fief& fief, BuildingType camp, Bun
     }
 }
 
-int32_t FiefScore(const Board& board, const Fief& fief) {
+FiefScoreParts ScorePartsOf(const Board& board, const Fief& fief) {
     int32_t cityTotal = 0;
     ResourceKinds kinds;
     for (const CellIndex member : fief.cells) {
@@ -98,7 +98,12 @@ int32_t FiefScore(const Board& board, const Fief& fief) {
         AddPrintedKind(cell.resource, kinds);
         AddBuildingKind(cell.building, kinds);
     }
-    return cityTotal * static_cast<int32_t>(kinds.count());
+    return {cityTotal, static_cast<int32_t>(kinds.count())};
+}
+
+int32_t FiefScore(const Board& board, const Fief& fief) {
+    const FiefScoreParts parts = ScorePartsOf(board, fief);
+    return parts.cities * parts.kinds;
 }
 
 bool InSameFief(const BoardCell& hovered, const BoardCell& other) {

@@ -15,7 +15,16 @@ void BuildFiefs(Board& board, GameState& state, BunnyColor bunny);
 // camp `camp`) and are not yet in a Fief.
 void FloodFief(Board& board, CellIndex start, Fief& fief, BuildingType camp, BunnyColor bunny);
 
-// City total (levels 1..3) times the number of distinct resource kinds in the Fief.
+// What a Fief's score is made of: its city total (levels 1..3) and the number of distinct
+// resource kinds in it, of ten.
+struct FiefScoreParts {
+    int32_t cities = 0;
+    int32_t kinds = 0;
+    bool operator==(const FiefScoreParts&) const = default;
+};
+FiefScoreParts ScorePartsOf(const Board& board, const Fief& fief);
+
+// City total times the number of distinct resource kinds in the Fief.
 int32_t FiefScore(const Board& board, const Fief& fief);
 
 // True when `other` lies in the same Fief of the same bunny as `hovered`.

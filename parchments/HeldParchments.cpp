@@ -14,8 +14,10 @@ HeldParchmentsScore ScoreHeldParchments(const Board& board, const GameState& sta
     HeldParchmentsScore result;
     for (ParchmentEntry& entry : entries) {
         if (entry.selected) {
-            result.total += entry.ComputeScore(board, bunny, entries);
+            const int32_t points = entry.ComputeScore(board, bunny, entries);
+            result.total += points;
             result.holdsOpportunist |= entry.id == Parchment::Opportunist;
+            result.cards.push_back({entry.id, points});
         }
     }
     return result;

@@ -7,10 +7,19 @@
 #include "board/GameState.h"
 #include "parchments/ParchmentCatalogue.h"
 
+// One held Parchment and its points.
+struct HeldParchmentPoints {
+    ParchmentId id = 0;
+    int32_t points = 0;
+    bool operator==(const HeldParchmentPoints&) const = default;
+};
+
 // What the Parchments a bunny holds bring it at the end of the game.
 struct HeldParchmentsScore {
     int32_t total = 0;  // the Opportunist's points come later, from the final ranking
     bool holdsOpportunist = false;
+    // Each held Parchment, in list order; those that name no Parchment are left out.
+    std::vector<HeldParchmentPoints> cards;
 };
 
 // Scores the held Parchments as the Parchments list does: each in list order, so that the cards

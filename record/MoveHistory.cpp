@@ -1,5 +1,13 @@
 #include "record/MoveHistory.h"
 
+namespace {
+
+bool ChoosesABunny(const Move& move) {
+    return std::holds_alternative<moves::ChooseBunny>(move);
+}
+
+}  // namespace
+
 MoveHistory::MoveHistory(std::vector<Move> played, const std::vector<Move>& redo)
     : played(std::move(played)), undone(redo.rbegin(), redo.rend()) {}
 
@@ -30,4 +38,26 @@ void MoveHistory::Redo() {
         played.push_back(std::move(undone.back()));
         undone.pop_back();
     }
+}
+
+std::vector<Move> MoveHistory::UndoStep() {
+    std::vector<Move> step;
+    while (Undo()) {
+        step.insert(step.begin(), undone.back());
+        if (!ChoosesABunny(step.front())) {
+            break;
+        }
+    }
+    return step;
+}
+
+std::vector<Move> MoveHistory::NextRedoStep() const {
+    std::vector<Move> step;
+    for (auto next = undone.rbegin(); next != undone.rend(); ++next) {
+        if (!step.empty() && !ChoosesABunny(*next)) {
+            break;
+        }
+        step.push_back(*next);
+    }
+    return step;
 }

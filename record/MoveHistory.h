@@ -29,6 +29,17 @@ class MoveHistory {
     // The moves that can be made again, the next one first.
     std::vector<Move> Redoable() const;
 
+    // Undo and redo in the steps a player names. A bunny chosen changes nobody's territories:
+    // it goes back with the move before it, and comes again with it, so that a step always
+    // takes back a change of the game; only bunnies chosen before any other move are a step of
+    // their own.
+    //
+    // Takes back the last step; answers its moves in the order they were played, none when
+    // there is nothing to take back.
+    std::vector<Move> UndoStep();
+    // The moves the next redo step makes again, in order; make them with Redo, one by one.
+    std::vector<Move> NextRedoStep() const;
+
   private:
     std::vector<Move> played;
     std::vector<Move> undone;  // the last one taken back at the end

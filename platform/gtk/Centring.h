@@ -6,3 +6,7 @@
 // back inside `workArea`; its left and top edges win when it is larger than the work area. An
 // empty work area leaves the centred position as it is.
 ScreenRect CentredOn(const ScreenRect& target, int width, int height, const ScreenRect& workArea);
+
+// Where a window of this size goes beside `target`, its top edge level with the target's: to its
+// right where it fits in `workArea`, else to its left, else centred on it as CentredOn gives.
+ScreenRect BesideOf(const ScreenRect& target, int width, int height, const ScreenRect& workArea);

@@ -25,9 +25,10 @@ ScreenRect ClientRectOnScreen(GdkDisplay* display, Window window, int scale) {
     return {rootX / scale, rootY / scale, attributes.width / scale, attributes.height / scale};
 }
 
-}  // namespace
-
-void OwnAndCentre(Gtk::Window& dialog, sf::WindowHandle owner) {
+// Makes the realized `dialog` a transient of the game window and moves it where `place` puts
+// it, given the game window's frame, the dialog's size with a frame like it and the work area.
+template <typename Place>
+void OwnAndPlace(Gtk::Window& dialog, sf::WindowHandle owner, Place place) {
     GtkWidget* widget = GTK_WIDGET(dialog.gobj());
     gtk_widget_realize(widget);
     GdkDisplay* display = gtk_widget_get_display(widget);
@@ -65,7 +66,17 @@ void OwnAndCentre(Gtk::Window& dialog, sf::WindowHandle owner) {
         gdk_monitor_get_workarea(monitor, &area);
     }
     ScreenRect workArea{area.x, area.y, area.width, area.height};
-    // A hidden or minimised game window has no place to centre on: the work area is the place.
-    ScreenRect place = CentredOn(client.width > 0 ? game : workArea, width, height, workArea);
-    dialog.move(place.x, place.y);
+    // A hidden or minimised game window has no place to go by: the work area is the place.
+    const ScreenRect placed = place(client.width > 0 ? game : workArea, width, height, workArea);
+    dialog.move(placed.x, placed.y);
+}
+
+}  // namespace
+
+void OwnAndCentre(Gtk::Window& dialog, sf::WindowHandle owner) {
+    OwnAndPlace(dialog, owner, CentredOn);
+}
+
+void OwnBeside(Gtk::Window& window, sf::WindowHandle owner) {
+    OwnAndPlace(window, owner, BesideOf);
 }

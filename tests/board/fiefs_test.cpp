@@ -87,7 +87,7 @@ struct ScoreCase {
     const char* name;
     std::vector<const wchar_t*> owned;
     std::vector<std::pair<const wchar_t*, BuildingType>> buildings;
-    int32_t score;
+    FiefScoreParts parts;  // city total and resource kinds
 };
 
 class FiefScoring : public ::testing::TestWithParam<ScoreCase> {};
@@ -101,7 +101,10 @@ TEST_P(FiefScoring, IsCityTotalTimesKinds) {
         game.Build(name, building);
     }
     ASSERT_EQ(game.state.FiefCount(Bunny::Red), 1);
-    EXPECT_EQ(FiefScore(game.board, game.state.FiefsOf(Bunny::Red)[0]), GetParam().score);
+    const Fief& fief = game.state.FiefsOf(Bunny::Red)[0];
+    const FiefScoreParts& parts = GetParam().parts;
+    EXPECT_EQ(ScorePartsOf(game.board, fief), parts);
+    EXPECT_EQ(FiefScore(game.board, fief), parts.cities * parts.kinds);
 }
 
 using B = BuildingType;
@@ -110,19 +113,19 @@ INSTANTIATE_TEST_SUITE_P(
     Fiefs, FiefScoring,
     ::testing::Values(
         // A4 holds a printed city, A3 is forest.
-        ScoreCase{"PrintedCityAndWood", {L"a3", L"a4"}, {}, 1},
+        ScoreCase{"PrintedCityAndWood", {L"a3", L"a4"}, {}, {1, 1}},
         ScoreCase{"AddedCityAndFarm",
                   {L"a3", L"a4", L"b4", L"a2"},
                   {{L"b4", B::CityLevel2}, {L"a2", B::FishFarm}},
-                  6},
+                  {3, 2}},
         ScoreCase{"TradingPostOfAPrintedKindAddsNothing",
                   {L"a3", L"a4", L"a2"},
                   {{L"a2", B::TradingPostWood}},
-                  1},
+                  {1, 1}},
         ScoreCase{"TwoQuarriesAreTwoKinds",
                   {L"b1", L"c1", L"c2"},
                   {{L"b1", B::Quarry1}, {L"c2", B::Quarry2}},
-                  2},
+                  {1, 2}},
         ScoreCase{"EveryKindOnce",
                   {L"c3", L"c4", L"d3", L"d4", L"e3", L"e4", L"e5", L"d5", L"c5", L"f4", L"f5"},
                   {{L"c3", B::CityLevel3},
@@ -134,17 +137,18 @@ INSTANTIATE_TEST_SUITE_P(
                    {L"e5", B::Quarry4},
                    {L"c5", B::Quarry3},
                    {L"f5", B::Quarry2}},
-                  4 * 10},
-        ScoreCase{"CitiesWithoutResources", {L"e5", L"e6"}, {{L"e5", B::CityLevel2}}, 0},
-        ScoreCase{"ResourcesWithoutCity", {L"a1", L"a2"}, {{L"a2", B::CarrotFarm}}, 0},
+                  {4, 10}},
+        // E6 holds a printed city; A1 and A2 are forest.
+        ScoreCase{"CitiesWithoutResources", {L"e5", L"e6"}, {{L"e5", B::CityLevel2}}, {3, 0}},
+        ScoreCase{"ResourcesWithoutCity", {L"a1", L"a2"}, {{L"a2", B::CarrotFarm}}, {0, 2}},
         ScoreCase{"CampAndTowerAddNoKind",
                   {L"e5", L"e6"},
                   {{L"e5", B::SkyTower}, {L"e7", B::CampRed}},
-                  0},
+                  {1, 0}},
         ScoreCase{"ACampTerritoryGivesItsPrintedResource",
                   {L"e6"},
                   {{L"e7", B::CampRed}, {L"d7", B::CampRed}},
-                  1}),
+                  {1, 1}}),
     CaseName());
 
 TEST(Fiefs, InSameFiefNeedsTheSameIndexAndTheSameBunny) {

@@ -44,4 +44,26 @@ TEST(Centring, WithoutAWorkAreaOnlyCentres) {
     EXPECT_EQ(place.y, 1050);
 }
 
+class Beside : public testing::TestWithParam<CentringCase> {};
+
+TEST_P(Beside, GoesRightThenLeftThenOnTop) {
+    const CentringCase& beside = GetParam();
+    ScreenRect place = BesideOf(beside.target, beside.width, beside.height, kWorkArea);
+    EXPECT_EQ(place.x, beside.x);
+    EXPECT_EQ(place.y, beside.y);
+    EXPECT_EQ(place.width, beside.width);
+    EXPECT_EQ(place.height, beside.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, Beside,
+    testing::Values(CentringCase{"ToTheRight", {0, 100, 700, 600}, 500, 400, 700, 100},
+                    CentringCase{"RightEdgeToTheRightEdge", {0, 100, 780, 600}, 500, 400, 780, 100},
+                    CentringCase{"ToTheLeft", {600, 100, 600, 600}, 500, 400, 100, 100},
+                    CentringCase{"LeftEdgeToTheLeftEdge", {500, 100, 600, 600}, 500, 400, 0, 100},
+                    CentringCase{"NoRoomOnEitherSide", {140, 100, 1002, 821}, 500, 200, 391, 410},
+                    CentringCase{"PulledUpIntoTheWorkArea", {0, 800, 700, 600}, 500, 400, 700, 624},
+                    CentringCase{"PushedDownFromTheTop", {0, -50, 700, 600}, 500, 400, 700, 30}),
+    CaseName());
+
 }  // namespace
