@@ -122,6 +122,17 @@ bool CanPlaceBuilding(const Board& board, CellIndex cell, BuildingType tool, int
     return false;
 }
 
+std::vector<CellIndex> CellsTakingTool(const Board& board, BuildingType tool, int32_t round,
+                                       CellIndex firstTowerCell) {
+    std::vector<CellIndex> cells;
+    for (CellIndex cell = 0; cell < kCellCount; ++cell) {
+        if (CanPlaceBuilding(board, cell, tool, round, firstTowerCell)) {
+            cells.push_back(cell);
+        }
+    }
+    return cells;
+}
+
 void ApplyConstructionTool(Board& board, GameState& state, CellIndex cell, BuildingType tool,
                            CellIndex firstTowerCell,
                            const std::function<void()>& updateBuildingLimits) {

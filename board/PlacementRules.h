@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "board/Board.h"
 #include "board/GameState.h"
@@ -23,6 +24,11 @@ void ToggleTerritory(Board& board, GameState& state, CellIndex cell, BunnyColor 
 // first sky tower of a pair, or kNoCell.
 bool CanPlaceBuilding(const Board& board, CellIndex cell, BuildingType tool, int32_t round,
                       CellIndex firstTowerCell);
+
+// Every territory to which `tool` may be applied in `round`, in increasing order; with a waiting
+// first sky tower, where its partner may stand.
+std::vector<CellIndex> CellsTakingTool(const Board& board, BuildingType tool, int32_t round,
+                                       CellIndex firstTowerCell);
 
 // Carries out `tool` on the territory; call only where CanPlaceBuilding allows it.
 // `updateBuildingLimits` is run once the board has changed, so the caller can recount the

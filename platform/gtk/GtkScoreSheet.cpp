@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr int kWidth = 560;
 constexpr int kHeight = 660;
+constexpr int kChartWidth = 500;
 constexpr int kChartHeight = 230;
 
 class SheetColumns : public Gtk::TreeModelColumnRecord {
@@ -68,7 +68,8 @@ void GtkScoreSheet::Show(const ScoreSheet& sheet) {
     if (!widgets) {
         widgets = std::make_unique<Widgets>();
         Widgets& w = *widgets;
-        w.window.set_default_size(kWidth, kHeight);
+        // As wide as the rows need, in every language.
+        w.window.set_default_size(-1, kHeight);
         w.window.set_type_hint(Gdk::WINDOW_TYPE_HINT_UTILITY);
         // The players go on at the board: the sheet does not take the keyboard when it opens.
         w.window.set_focus_on_map(false);
@@ -83,7 +84,7 @@ void GtkScoreSheet::Show(const ScoreSheet& sheet) {
             }
             return false;
         });
-        w.chart.set_size_request(-1, kChartHeight);
+        w.chart.set_size_request(kChartWidth, kChartHeight);
         w.box.pack_start(w.chart, Gtk::PACK_SHRINK);
         const std::array<std::wstring, 4> headings = ScoreSheetHeadings();
         for (size_t i = 0; i < headings.size(); ++i) {
@@ -98,7 +99,8 @@ void GtkScoreSheet::Show(const ScoreSheet& sheet) {
         }
         w.view.get_column(1)->set_expand(true);
         w.scroll.add(w.view);
-        w.scroll.set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_AUTOMATIC);
+        w.scroll.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
+        w.scroll.set_propagate_natural_width(true);
         w.box.pack_start(w.scroll, Gtk::PACK_EXPAND_WIDGET);
         w.window.add(w.box);
         w.box.show_all();
@@ -132,6 +134,8 @@ void GtkScoreSheet::Show(const ScoreSheet& sheet) {
         parents.push_back(made);
     }
     w.view.expand_all();
+    // Rows are read, not chosen.
+    w.view.get_selection()->set_mode(Gtk::SELECTION_NONE);
 
     if (opening) {
         OwnBeside(w.window, gameWindow.isOpen() ? gameWindow.getSystemHandle() : 0);

@@ -12,9 +12,9 @@
 namespace {
 
 constexpr double kMarginLeft = 44;
-constexpr double kMarginRight = 18;
+constexpr double kMarginRight = 26;
 constexpr double kMarginTop = 34;  // the legend's row
-constexpr double kMarginBottom = 26;
+constexpr double kMarginBottom = 32;
 constexpr double kMarkRadius = 4.5;
 constexpr int32_t kMostScaleLines = 5;
 
@@ -88,10 +88,11 @@ void DrawMark(const Cairo::RefPtr<Cairo::Context>& cr, BunnySlot slot, ChartPoin
     cr->stroke();
 }
 
-// Writes `text` with its left edge at x (or its right edge, or its centre) and its middle at y.
+// Writes `text` with its left edge at x (or its right edge, or its centre) and its middle at y;
+// answers its width.
 enum class Align { Left, Right, Centre };
-void Write(const Cairo::RefPtr<Cairo::Context>& cr, const std::wstring& text, double x, double y,
-           Align align) {
+int Write(const Cairo::RefPtr<Cairo::Context>& cr, const std::wstring& text, double x, double y,
+          Align align) {
     // Pango's own calls: they need no toolkit started, so the chart can be drawn anywhere.
     PangoLayout* layout = pango_cairo_create_layout(cr->cobj());
     PangoFontDescription* font = pango_font_description_from_string("Sans 9");
@@ -109,6 +110,7 @@ void Write(const Cairo::RefPtr<Cairo::Context>& cr, const std::wstring& text, do
     cr->move_to(left, y - height / 2.0);
     pango_cairo_show_layout(cr->cobj(), layout);
     g_object_unref(layout);
+    return width;
 }
 
 std::wstring ColumnLabel(int32_t column) {
@@ -181,7 +183,7 @@ void DrawScoreChart(const Cairo::RefPtr<Cairo::Context>& cr, const ScoreChart& c
         Write(cr, IntToText(value), frame.Left() - 6, y, Align::Right);
     }
     for (int32_t column = 0; column < kChartColumns; ++column) {
-        Write(cr, ColumnLabel(column), frame.At(column, 0).x, frame.Lower() + kMarginBottom / 2,
+        Write(cr, ColumnLabel(column), frame.At(column, 0).x, frame.Lower() + kMarginBottom / 2 + 2,
               Align::Centre);
     }
 
@@ -206,10 +208,9 @@ void DrawScoreChart(const Cairo::RefPtr<Cairo::Context>& cr, const ScoreChart& c
         }
     }
 
-    // The legend: each bunny's line and mark, and its name.
-    const double entryWidth = (width - frame.Left()) / kBunnyCount;
+    // The legend: each bunny's line and mark, and its name, one after the other.
+    double x = frame.Left() - 24;
     for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
-        const double x = frame.Left() + slot * entryWidth;
         const double y = kMarginTop / 2 - 2;
         const auto colour = ChartColour(slot);
         cr->set_source_rgb(colour[0], colour[1], colour[2]);
@@ -219,7 +220,7 @@ void DrawScoreChart(const Cairo::RefPtr<Cairo::Context>& cr, const ScoreChart& c
         cr->line_to(x + 24, y);
         cr->stroke();
         DrawMark(cr, slot, {x + 12, y});
-        Write(cr, chart.names[slot], x + 30, y, Align::Left);
+        x += 30 + Write(cr, chart.names[slot], x + 30, y, Align::Left) + 16;
     }
     cr->restore();
 }

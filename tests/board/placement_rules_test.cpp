@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "board/PlacementRules.h"
 #include "board/TestGame.h"
 #include "support/NamedCases.h"
@@ -278,6 +280,75 @@ TEST_F(PlacementRules, CancellingAWaitingTowerRemovesItOnlyInItsRound) {
     CancelPendingSkyTower(game.board, game.state, Cell(L"a2"));
     EXPECT_EQ(game.At(L"a2").building, B::SkyTower);
     CancelPendingSkyTower(game.board, game.state, kNoCell);
+}
+
+// A fixed board on which every tool has its own territories. Red: A1 and B1 (forest and mountain,
+// one Fief), A4 (a printed city), E5 (a city of this round), J10 (water). Black: D4 (field), E7
+// and J1 (forest), Fiefs 0 to 2, so that Black's Fiefs have the indexes of Red's. A Pink camp on
+// D8, placed in this round.
+struct MarkedBoard : TestGame {
+    MarkedBoard() {
+        Own(Bunny::Red, {L"a1", L"b1", L"a4", L"e5", L"j10"});
+        Own(Bunny::Black, {L"d4", L"e7", L"j1"});
+        Build(L"e5", B::CityLevel2);
+        Build(L"d8", B::CampPink);
+    }
+};
+
+struct MarkCase {
+    const char* name;
+    BuildingType tool;
+    const wchar_t* firstTower;  // nullptr: none waits
+    std::vector<const wchar_t*> cells;
+};
+
+class ToolMarks : public ::testing::TestWithParam<MarkCase> {};
+
+TEST_P(ToolMarks, AreTheTerritoriesTheToolMayGoTo) {
+    const MarkedBoard game;
+    const MarkCase& marks = GetParam();
+    std::vector<CellIndex> expected;
+    for (const wchar_t* name : marks.cells) {
+        expected.push_back(Cell(name));
+    }
+    EXPECT_EQ(CellsTakingTool(game.board, marks.tool, game.state.round,
+                              marks.firstTower ? Cell(marks.firstTower) : kNoCell),
+              expected);
+}
+
+const std::vector<const wchar_t*> kOwnedAndEmpty = {L"a1", L"b1", L"d4", L"e7", L"j1", L"j10"};
+
+INSTANTIATE_TEST_SUITE_P(
+    PlacementRules, ToolMarks,
+    ::testing::Values(MarkCase{"City", B::CityLevel1, nullptr, kOwnedAndEmpty},
+                      MarkCase{"CityLevel3", B::CityLevel3, nullptr, {L"b1"}},
+                      MarkCase{"Farm", B::CarrotFarm, nullptr, kOwnedAndEmpty},
+                      MarkCase{"PearlFarm", B::PearlFarm, nullptr, {L"j10"}},
+                      MarkCase{"MushroomFarm", B::MushroomFarm, nullptr, {L"a1", L"j1"}},
+                      MarkCase{"SpiceFarm", B::SpiceFarm, nullptr, {L"d4"}},
+                      MarkCase{"Quarry", B::Quarry2, nullptr, {L"b1"}},
+                      MarkCase{"TradingPost", B::TradingPostFish, nullptr, kOwnedAndEmpty},
+                      MarkCase{"FirstSkyTower", B::SkyTower, nullptr, kOwnedAndEmpty},
+                      MarkCase{"PartnerOfRedsFief0", B::SkyTower, L"a1", {L"j10"}},
+                      MarkCase{"PartnerOfBlacksFief0", B::SkyTower, L"d4", {L"e7", L"j1"}},
+                      MarkCase{"PartnerOfRedsFief3", B::SkyTower, L"j10", {L"a1", L"b1"}},
+                      MarkCase{"Remove", B::RemoveTool, nullptr, {L"d8", L"e5"}}),
+    CaseName());
+
+TEST(ToolMarks, ACampGoesWhereNobodyHoldsOrBuilt) {
+    const MarkedBoard game;
+    const std::vector<CellIndex> cells =
+        CellsTakingTool(game.board, B::CampRed, game.state.round, kNoCell);
+    auto marked = [&](const wchar_t* name) {
+        return std::find(cells.begin(), cells.end(), Cell(name)) != cells.end();
+    };
+    EXPECT_TRUE(marked(L"a2"));
+    EXPECT_TRUE(marked(L"j9"));
+    EXPECT_FALSE(marked(L"a1"));  // Red's
+    EXPECT_FALSE(marked(L"b3"));  // a printed city
+    EXPECT_FALSE(marked(L"d8"));  // Pink's camp
+    // All but the 8 territories held, the camp and the 17 printed cities nobody holds.
+    EXPECT_EQ(cells.size(), 100u - 8u - 1u - 17u);
 }
 
 }  // namespace
