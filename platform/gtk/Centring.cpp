@@ -13,17 +13,22 @@ ScreenRect CentredOn(const ScreenRect& target, int width, int height, const Scre
 }
 
 ScreenRect BesideOf(const ScreenRect& target, int width, int height, const ScreenRect& workArea) {
-    const ScreenRect centred = CentredOn(target, width, height, workArea);
     if (workArea.Empty()) {
         return {target.x + target.width, target.y, width, height};
     }
-    int x = target.x + target.width;
-    if (x + width > workArea.x + workArea.width) {
+    const int workRight = workArea.x + workArea.width;
+    const int roomRight = workRight - (target.x + target.width);
+    const int roomLeft = target.x - workArea.x;
+    int x = 0;
+    if (width <= roomRight) {
+        x = target.x + target.width;
+    } else if (width <= roomLeft) {
         x = target.x - width;
-        if (x < workArea.x) {
-            return centred;
-        }
+    } else {
+        // Against the edge of the work area on the roomier side: it hides as little as it can.
+        x = roomRight >= roomLeft ? workRight - width : workArea.x;
     }
+    x = std::max(std::min(x, workRight - width), workArea.x);
     const int y = std::max(std::min(target.y, workArea.y + workArea.height - height), workArea.y);
     return {x, y, width, height};
 }

@@ -8,5 +8,7 @@
 ScreenRect CentredOn(const ScreenRect& target, int width, int height, const ScreenRect& workArea);
 
 // Where a window of this size goes beside `target`, its top edge level with the target's: to its
-// right where it fits in `workArea`, else to its left, else centred on it as CentredOn gives.
+// right where it fits in `workArea`, else to its left, else over the target against the work
+// area's edge on the side with more room; always inside the work area, its left and top edges
+// winning when it is larger.
 ScreenRect BesideOf(const ScreenRect& target, int width, int height, const ScreenRect& workArea);

@@ -8,6 +8,9 @@
 #include <gtkmm/treeview.h>
 #include <gtkmm/window.h>
 
+#include <optional>
+#include <utility>
+
 #include "board/BunnyName.h"
 #include "common/TextEncoding.h"
 #include "common/Translation.h"
@@ -56,6 +59,7 @@ struct GtkScoreSheet::Widgets {
     SheetColumns columns;
     Glib::RefPtr<Gtk::TreeStore> store = Gtk::TreeStore::create(columns);
     Gtk::TreeView view{store};
+    std::optional<std::pair<int, int>> leftAt;  // where it was when it last closed
 };
 
 GtkScoreSheet::GtkScoreSheet(sf::Window& gameWindow) : gameWindow(gameWindow) {}
@@ -138,13 +142,21 @@ void GtkScoreSheet::Show(const ScoreSheet& sheet) {
     w.view.get_selection()->set_mode(Gtk::SELECTION_NONE);
 
     if (opening) {
-        OwnBeside(w.window, gameWindow.isOpen() ? gameWindow.getSystemHandle() : 0);
+        // Beside the game the first time; where the players left it after that.
+        if (w.leftAt) {
+            w.window.move(w.leftAt->first, w.leftAt->second);
+        } else {
+            OwnBeside(w.window, gameWindow.isOpen() ? gameWindow.getSystemHandle() : 0);
+        }
         w.window.show();
     }
 }
 
 void GtkScoreSheet::Close() {
-    if (widgets) {
+    if (IsOpen()) {
+        std::pair<int, int> place;
+        widgets->window.get_position(place.first, place.second);
+        widgets->leftAt = place;
         widgets->window.hide();
     }
 }

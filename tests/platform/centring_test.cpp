@@ -46,7 +46,7 @@ TEST(Centring, WithoutAWorkAreaOnlyCentres) {
 
 class Beside : public testing::TestWithParam<CentringCase> {};
 
-TEST_P(Beside, GoesRightThenLeftThenOnTop) {
+TEST_P(Beside, GoesRightThenLeftThenAgainstTheRoomierEdge) {
     const CentringCase& beside = GetParam();
     ScreenRect place = BesideOf(beside.target, beside.width, beside.height, kWorkArea);
     EXPECT_EQ(place.x, beside.x);
@@ -61,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
                     CentringCase{"RightEdgeToTheRightEdge", {0, 100, 780, 600}, 500, 400, 780, 100},
                     CentringCase{"ToTheLeft", {600, 100, 600, 600}, 500, 400, 100, 100},
                     CentringCase{"LeftEdgeToTheLeftEdge", {500, 100, 600, 600}, 500, 400, 0, 100},
-                    CentringCase{"NoRoomOnEitherSide", {140, 100, 1002, 821}, 500, 200, 391, 410},
+                    CentringCase{"MoreRoomOnTheLeft", {140, 100, 1002, 821}, 500, 200, 0, 100},
+                    CentringCase{"MoreRoomOnTheRight", {100, 100, 1002, 821}, 500, 200, 780, 100},
+                    CentringCase{"WiderThanTheWorkArea", {100, 100, 1002, 821}, 1500, 200, 0, 100},
                     CentringCase{"PulledUpIntoTheWorkArea", {0, 800, 700, 600}, 500, 400, 700, 624},
                     CentringCase{"PushedDownFromTheTop", {0, -50, 700, 600}, 500, 400, 700, 30}),
     CaseName());
