@@ -32,3 +32,8 @@ inline const sf::Color KeyTagInk(122, 24, 45, 255);
 // The keyboard's cursor on the board: a white frame inside a dark one, seen on every terrain.
 inline const sf::Color CursorOuterInk(20, 20, 20, 255);
 inline const sf::Color CursorInnerInk(255, 255, 255, 255);
+// The frame inside a territory where the tool in hand may go: light, half see-through.
+inline const sf::Color ToolMarkColour(255, 250, 205, 200);
+// A short note over the board: white on the maroon of the board's frame, a little see-through.
+inline const sf::Color NoteFill(122, 24, 45, 225);
+inline const sf::Color NoteInk(255, 255, 255, 255);
