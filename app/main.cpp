@@ -14,6 +14,7 @@
 #include "platform/Display.h"
 #include "platform/EndSignals.h"
 #include "platform/LostDisplay.h"
+#include "platform/gtk/GtkScoreSheet.h"
 #include "platform/gtk/GtkUserInterface.h"
 #include "record/GameStore.h"
 #include "render/TerritorySprites.h"
@@ -45,8 +46,10 @@ int main() {
     GtkUserInterface ui(window);
     // The game is saved after every move, so that it survives a crash and can be resumed.
     GameStore store(GameStore::DefaultFolder());
+    // The score sheet beside the game, on F2 and after the final message.
+    GtkScoreSheet scoreSheet(window);
     // The window opens at the desktop's scale, fitted to the screen.
-    CMainGameMode mode(territorySprites, ui, &store, ReadDesktopScreen);
+    CMainGameMode mode(territorySprites, ui, &store, ReadDesktopScreen, &scoreSheet);
     EndOnLostDisplay([&mode] { mode.Session().KeepForNextStart(); }, ExitCode::kLostDisplay);
     StartMode(mode, window, settings);
     return RunMainLoop(window, mode, settings, ui);

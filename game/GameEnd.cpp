@@ -47,6 +47,8 @@ void CMainGameMode::FinishGame(sf::RenderWindow& window) {
     } else if (!notFiled.empty()) {
         ui.ShowMessage(notFiled, LoadText(TextId::kGameOverCaption), MessageButtons::Ok, icon);
     }
+    // The sheet tells where every number of the final message comes from.
+    ShowScoreSheet();
 }
 
 void CMainGameMode::OfferSavedGame(sf::RenderWindow& window) {

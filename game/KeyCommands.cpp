@@ -24,7 +24,7 @@ constexpr std::array<ButtonKey, 12> kButtonKeys = {{
     {BtnRedBunny, sf::Keyboard::Unknown, false, L'2', L"2"},
     {BtnYellowBunny, sf::Keyboard::Unknown, false, L'3', L"3"},
     {BtnPinkBunny, sf::Keyboard::Unknown, false, L'4', L"4"},
-    {BtnEndPhase, sf::Keyboard::F2, false, 0, L"F2"},
+    {BtnEndPhase, sf::Keyboard::F9, false, 0, L"F9"},
     {BtnAddCity, sf::Keyboard::F3, false, 0, L"F3"},
     {BtnAddFarm, sf::Keyboard::F4, false, 0, L"F4"},
     {BtnAddPost, sf::Keyboard::F5, false, 0, L"F5"},
@@ -88,6 +88,8 @@ KeyCommand CommandOfKey(const sf::Event::KeyEvent& key) {
             return keys::DropTool{};
         case sf::Keyboard::F1:
             return keys::ShowKeys{};
+        case sf::Keyboard::F2:
+            return keys::ToggleScoreSheet{};
         default:
             return {};
     }

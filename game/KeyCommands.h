@@ -39,15 +39,18 @@ struct Undo {
 struct Redo {
     bool operator==(const Redo&) const = default;
 };
+struct ToggleScoreSheet {
+    bool operator==(const ToggleScoreSheet&) const = default;
+};
 struct EnterCoordinates {
     wchar_t letter;
     bool operator==(const EnterCoordinates&) const = default;
 };
 }  // namespace keys
 
-using KeyCommand =
-    std::variant<std::monostate, keys::PressButton, keys::MoveCursor, keys::ActOnCursor,
-                 keys::DropTool, keys::ShowKeys, keys::Undo, keys::Redo, keys::EnterCoordinates>;
+using KeyCommand = std::variant<std::monostate, keys::PressButton, keys::MoveCursor,
+                                keys::ActOnCursor, keys::DropTool, keys::ShowKeys, keys::Undo,
+                                keys::Redo, keys::ToggleScoreSheet, keys::EnterCoordinates>;
 
 // The command of a key going down; nothing for keys that only type (those come as text).
 KeyCommand CommandOfKey(const sf::Event::KeyEvent& key);

@@ -20,7 +20,7 @@ namespace {
 
 constexpr unsigned kHeaderTextSize = 20;
 constexpr unsigned kRoundTextSize = 35;
-constexpr unsigned kUndoHintTextSize = 14;
+constexpr unsigned kUndoHintTextSize = 13;
 // A longer hint (in another language) is set smaller to fit the buttons' width, down to the
 // smallest type that stays readable in the smallest window.
 constexpr unsigned kSmallestUndoHintTextSize = kSmallestTextSize;
@@ -43,12 +43,14 @@ DesktopScreen NoScreen() {
 }  // namespace
 
 CMainGameMode::CMainGameMode(TerritorySprites& territorySprites, IUserInterface& ui,
-                             GameStore* store, ScreenReader readScreen)
+                             GameStore* store, ScreenReader readScreen,
+                             IScoreSheetWindow* scoreSheet)
     : territorySprites(territorySprites),
       askingUi(ui, heldKeys),
       ui(askingUi),
       session(store),
-      readScreen(readScreen ? std::move(readScreen) : NoScreen) {}
+      readScreen(readScreen ? std::move(readScreen) : NoScreen),
+      scoreSheet(scoreSheet) {}
 
 void CMainGameMode::Init(sf::RenderWindow& window, const Settings& newSettings) {
     settings = newSettings;
@@ -112,7 +114,8 @@ void CMainGameMode::Init(sf::RenderWindow& window, const Settings& newSettings) 
     FitToWindow(window);
 }
 
-// Under the Remove bld. button, centred in the gap above Exit, no wider than the buttons.
+// Under the score sheet's button, centred in the rest of the gap above Exit, no wider than the
+// buttons.
 void CMainGameMode::SetUpUndoHint() {
     undoHint.setFont(font);
     undoHint.setFillColor(kUndoHintColour);
@@ -128,9 +131,9 @@ void CMainGameMode::SetUpUndoHint() {
     undoHint.setOrigin(std::round(bounds.left + bounds.width / 2),
                        std::round(bounds.top + bounds.height / 2));
     // In 64 bits: a settings file can put these anywhere a 32-bit number reaches.
-    const int64_t gapTop = int64_t{settings.BtnRemoveAllY} + settings.AllBtnHeight;
+    const float gapTop = sheetButton.top + sheetButton.height;
     undoHint.setPosition(static_cast<float>(settings.AllBtnX + int64_t{settings.AllBtnWidth} / 2),
-                         static_cast<float>((gapTop + settings.BtnExitY) / 2));
+                         std::round((gapTop + static_cast<float>(settings.BtnExitY)) / 2));
 }
 
 void CMainGameMode::Deinit() {
@@ -152,8 +155,11 @@ void CMainGameMode::SizeTexts() {
     }
     SetTextSize(roundText, kRoundTextSize, shownScale);
     SetTextSize(limitText, kLimitTextSize, shownScale);
+    SetUpSheetButton();
     SetUpUndoHint();
     SetUpKeyTags();
+    SetUpStripMessage();
+    boardNote.SetUp(font, settings, shownScale);
 }
 
 // The pieces of the board picture: the whole picture behind everything, and the bunnies' panels

@@ -15,15 +15,18 @@
 #include "board/BoardCursor.h"
 #include "common/Settings.h"
 #include "common/WindowFit.h"
+#include "dialogs/ScoreSheetWindow.h"
 #include "dialogs/UserInterface.h"
 #include "game/HeldKeys.h"
 #include "game/IGameMode.h"
 #include "game/KeyCommands.h"
 #include "record/GameStore.h"
+#include "render/BoardNote.h"
 #include "render/ButtonId.h"
 #include "render/ButtonedWindow.h"
 #include "render/LayoutPicture.h"
 #include "render/SpriteAtlas.h"
+#include "render/StripMessage.h"
 #include "render/TerritorySprites.h"
 #include "session/GameSession.h"
 
@@ -42,7 +45,8 @@ using ScreenReader = std::function<DesktopScreen()>;
 // The one game mode of the program: the window's view of one game session and its input. It turns
 // clicks, keys and dialog answers into the session's commands, asks the questions the session
 // names, and draws what the session shows. The territory highlights belong to the program and are
-// lent to it, and so is the store that keeps the game on disk (none: the game is kept nowhere).
+// lent to it, and so is the store that keeps the game on disk (none: the game is kept nowhere),
+// and the score sheet's window (none: F2 and the sheet's button do nothing).
 //
 // Everything is laid out, hit-tested and drawn in the layout's pixels, those of settings.ini; the
 // window shows that picture scaled by the desktop's scale, fitted to the screen (`readScreen`,
@@ -51,7 +55,8 @@ using ScreenReader = std::function<DesktopScreen()>;
 class CMainGameMode : public IGameMode, public CButtonedWindow {
   public:
     CMainGameMode(TerritorySprites& territorySprites, IUserInterface& ui,
-                  GameStore* store = nullptr, ScreenReader readScreen = {});
+                  GameStore* store = nullptr, ScreenReader readScreen = {},
+                  IScoreSheetWindow* scoreSheet = nullptr);
 
     void Init(sf::RenderWindow& window, const Settings& settings) override;
     void Deinit() override;
@@ -72,6 +77,12 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     CellIndex CursorCell() const { return cursor.Cell(); }
     bool CursorShown() const { return cursorShown; }
 
+    // Opens the score sheet, or closes it when it is open.
+    void ToggleScoreSheet();
+    // What the note over the board says now: what undo or redo did, for a moment; empty when
+    // no note is shown.
+    std::wstring Note() const;
+
   private:
     // What a frame shows because of where the pointer is; moves that keep it equal change
     // nothing on the screen.
@@ -81,6 +92,7 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
         int32_t fiefIndex = -1;              // and its place in the owner's list
         PointerPicture picture;              // the territory's picture under it
         bool cursorShown = false;            // the keyboard's cursor is drawn instead
+        bool onSheetButton = false;          // the score sheet's button, drawn lit
         bool operator==(const PointerView&) const = default;
     };
     // What the last frame showed: the game at that revision, the view as of that many changes,
@@ -89,6 +101,7 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
         uint64_t revision = 0;
         uint64_t changes = 0;
         PointerView pointer;
+        bool noteShown = false;
     };
 
     // Input (MainGameModeInput.cpp).
@@ -136,6 +149,22 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     void DrawHeaderNumbers(sf::RenderWindow& window);
     void DrawRoundAndPhase(sf::RenderWindow& window);
     void SetUpUndoHint();
+    // The territories where the tool in hand may go (MainGameModeMarks.cpp), and, for a waiting sky
+    // tower with nowhere for its partner, the words that say so.
+    void DrawToolMarks(sf::RenderWindow& window);
+    void SetUpStripMessage();
+
+    // The score sheet and the notes of undo and redo (MainGameModeSheet.cpp).
+    // Shows the sheet anew when the game moved on while it is open.
+    void KeepScoreSheetUp();
+    void ShowScoreSheet();
+    void Undo();
+    void Redo();
+    // Shows the note for a moment.
+    void ShowNote(std::wstring text);
+    void SetUpSheetButton();
+    void DrawSheetButton(sf::RenderWindow& window);
+    bool InSheetButton(int32_t x, int32_t y) const;
 
     TerritorySprites& territorySprites;
     // Every question and dialog is asked through `ui`, which notes the keys left down by each.
@@ -162,6 +191,17 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     // How many device pixels the window shows for a layout pixel.
     float shownScale = 1.0f;
     sf::Text undoHint;
+
+    IScoreSheetWindow* scoreSheet;
+    // The revision of the game the open sheet shows.
+    std::optional<uint64_t> sheetRevision;
+    CBoardNote boardNote;
+    std::wstring note;
+    uint32_t noteUntil = 0;  // the tick at which the note goes
+    // The button that opens the score sheet, drawn in the strip's gap above the Exit button.
+    sf::FloatRect sheetButton;
+    sf::Text sheetButtonText;
+    CStripMessage stripMessage;
 
     // The pointer as of the last pointer event or frame, in layout pixels.
     sf::Vector2i pointer;

@@ -28,7 +28,8 @@ const sf::Vector2f kTagInset(6.0f, 7.0f);
 void CMainGameMode::Draw(sf::RenderWindow& window) {
     ShowControls();
     pointer = LayoutPoint(window, sf::Mouse::getPosition(window));
-    shown = ShownFrame{session.Revision(), changes, ViewAt(pointer)};
+    const std::wstring noteNow = Note();
+    shown = ShownFrame{session.Revision(), changes, ViewAt(pointer), !noteNow.empty()};
     const Board& board = session.GameBoard();
     const GameState& state = session.State();
     const CellIndex hovered = PointedCell(pointer);
@@ -41,6 +42,7 @@ void CMainGameMode::Draw(sf::RenderWindow& window) {
     const PointerPicture picture = PointerPictureAt(hovered);
     DrawPreviewLink(window, picture);
     DrawTerritories(window, board, settings, atlas);
+    DrawToolMarks(window);
     if (state.phase == GamePhase::Exploration) {
         const BunnySlot slot = SlotOfBunny(state.activeBunny);
         window.draw(bunnyInfoSprites[slot >= 0 ? slot : SlotOfBunny(Bunny::Black)]);
@@ -52,9 +54,15 @@ void CMainGameMode::Draw(sf::RenderWindow& window) {
     DrawHeaderNumbers(window);
     DrawKeyTags(window);
     DrawRoundAndPhase(window);
-    if (!session.Finished()) {
+    DrawSheetButton(window);
+    // Only while undo or redo can do something.
+    if (session.CanUndo() || session.CanRedo()) {
         window.draw(undoHint);
     }
+    if (!noteNow.empty()) {
+        boardNote.Draw(window, noteNow);
+    }
+    KeepScoreSheetUp();
     EndOfGameTick(window);
     OfferSavedGame(window);
     TellIfCannotSave();
@@ -136,7 +144,7 @@ bool CMainGameMode::FrameOutdated() {
     // A failed save is told at the end of a frame.
     return session.AwaitsParchments() || session.SaveProblem() || !shown ||
            shown->revision != session.Revision() || shown->changes != changes ||
-           shown->pointer != ViewAt(pointer);
+           shown->pointer != ViewAt(pointer) || shown->noteShown != !Note().empty();
 }
 
 CMainGameMode::PointerView CMainGameMode::ViewAt(sf::Vector2i point) const {
@@ -150,6 +158,7 @@ CMainGameMode::PointerView CMainGameMode::ViewAt(sf::Vector2i point) const {
     }
     view.picture = PointerPictureAt(hovered);
     view.cursorShown = cursorShown;
+    view.onSheetButton = InSheetButton(point.x, point.y);
     return view;
 }
 

@@ -85,6 +85,9 @@ GameModeId CMainGameMode::OnLeftClick(int32_t x, int32_t y) {
     if (IsCell(cell)) {
         OnTerritoryClick(cell);
     }
+    if (InSheetButton(x, y)) {
+        ToggleScoreSheet();
+    }
     const std::optional<ButtonId> button = ButtonAt(x, y);
     return button ? PressButton(*button) : GameMode::kMainMode;
 }

@@ -45,9 +45,11 @@ GameModeId CMainGameMode::OnKeyCommand(const KeyCommand& command) {
     } else if (std::holds_alternative<keys::ShowKeys>(command)) {
         ShowKeysCard();
     } else if (std::holds_alternative<keys::Undo>(command)) {
-        session.Undo();
+        Undo();
     } else if (std::holds_alternative<keys::Redo>(command)) {
-        session.Redo();
+        Redo();
+    } else if (std::holds_alternative<keys::ToggleScoreSheet>(command)) {
+        ToggleScoreSheet();
     } else if (const auto* coordinates = std::get_if<keys::EnterCoordinates>(&command)) {
         Ask(session.TypeLetter(coordinates->letter));
     }

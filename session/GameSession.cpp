@@ -440,52 +440,66 @@ void GameSession::HoldParchments(const moves::HoldParchments& held) {
     }
 }
 
-void GameSession::Undo() {
+std::vector<Move> GameSession::Undo() {
     if (!Accepts() || finished) {
-        return;
+        return {};
     }
     // A first sky tower waiting for its partner is the last thing placed: it goes first, and the
     // tool stays in hand for another.
     if (IsCell(waitingTower)) {
+        const CellIndex tower = waitingTower;
         CancelWaitingTower();
-        return;
+        return {moves::LoneSkyTower{tower}};
+    }
+    std::vector<Move> step = history.UndoStep();
+    if (step.empty()) {
+        return step;
     }
     // An End phase that left a first sky tower alone is taken back with it: the tower waits for
     // its partner again, the tool in hand.
-    const std::vector<Move>& played = history.Played();
-    const size_t count = played.size();
     CellIndex waiting = kNoCell;
-    if (count >= 2 && std::holds_alternative<moves::EndPhase>(played[count - 1]) &&
-        std::holds_alternative<moves::LoneSkyTower>(played[count - 2])) {
-        waiting = std::get<moves::LoneSkyTower>(played[count - 2]).cell;
+    const std::vector<Move>& played = history.Played();
+    if (std::holds_alternative<moves::EndPhase>(step.front()) && !played.empty() &&
+        std::holds_alternative<moves::LoneSkyTower>(played.back())) {
+        waiting = std::get<moves::LoneSkyTower>(played.back()).cell;
         history.Undo();
+        step.insert(step.begin(), moves::LoneSkyTower{waiting});
     }
-    if (history.Undo()) {
-        Restart(history.Played());
-        if (IsCell(waiting)) {
-            PlaceWaitingTower(waiting);
-        }
-        SaveGame();
+    Restart(history.Played());
+    if (IsCell(waiting)) {
+        PlaceWaitingTower(waiting);
     }
+    SaveGame();
+    return step;
 }
 
-void GameSession::Redo() {
-    const std::optional<Move> move = history.NextRedo();
-    if (!Accepts() || finished || !move) {
-        return;
+std::vector<Move> GameSession::Redo() {
+    const std::vector<Move> step = history.NextRedoStep();
+    if (!Accepts() || finished || step.empty()) {
+        return {};
     }
     CancelWaitingTower();
     DropTool();
-    if (Play(*move)) {
-        history.Redo();
-        // A tower left alone by the end of a phase comes back with that end.
-        const std::optional<Move> next = history.NextRedo();
-        if (std::holds_alternative<moves::LoneSkyTower>(*move) && next &&
-            std::holds_alternative<moves::EndPhase>(*next) && Play(*next)) {
+    std::vector<Move> made;
+    const auto redo = [this, &made](const std::vector<Move>& moves) {
+        for (const Move& move : moves) {
+            if (!Play(move)) {
+                return;
+            }
             history.Redo();
+            made.push_back(move);
         }
-        SaveGame();
+    };
+    redo(step);
+    // A tower left alone by the end of a phase comes back with that end.
+    if (!made.empty() && std::holds_alternative<moves::LoneSkyTower>(made.back())) {
+        const std::vector<Move> ending = history.NextRedoStep();
+        if (!ending.empty() && std::holds_alternative<moves::EndPhase>(ending.front())) {
+            redo(ending);
+        }
     }
+    SaveGame();
+    return made;
 }
 
 bool GameSession::CanUndo() const {
@@ -499,6 +513,13 @@ bool GameSession::CanRedo() const {
 bool GameSession::ToolFits(CellIndex cell) const {
     return state.phase == GamePhase::Construction && tool != BuildingType::None &&
            CanPlaceBuilding(board, cell, tool, state.round, waitingTower);
+}
+
+std::vector<CellIndex> GameSession::ToolPlaces() const {
+    if (state.phase != GamePhase::Construction || tool == BuildingType::None) {
+        return {};
+    }
+    return CellsTakingTool(board, tool, state.round, waitingTower);
 }
 
 ControlState GameSession::StateOf(Control control) const {

@@ -95,10 +95,13 @@ class GameSession {
     void EndPhase();
     // The Parchments each bunny holds: the game ends with its final scores and result.
     void HoldParchments(const moves::HoldParchments& held);
-    // Takes back the last move, or the waiting first sky tower, keeping the tool in hand for it.
-    void Undo();
-    // Makes the last move taken back again.
-    void Redo();
+    // Takes back the last change a player would name: the waiting first sky tower, keeping the
+    // tool in hand for it, or else the last move with the bunnies chosen after it (a bunny chosen
+    // changes no territory: it goes with the move before it). Answers what it took back, in the
+    // order it was played, the waiting tower as a lone one; nothing when it took back nothing.
+    std::vector<Move> Undo();
+    // Makes the last step taken back again; answers its moves.
+    std::vector<Move> Redo();
     // Offers the game left unfinished in the store: asks ResumeGame, or tells (Notice) why it
     // cannot be played on. Until this has been called, no command acts and nothing is saved.
     Question OfferSavedGame();
@@ -121,6 +124,9 @@ class GameSession {
     bool CanRedo() const;
     // True when the tool in hand may be used on the territory now.
     bool ToolFits(CellIndex cell) const;
+    // Every territory the tool in hand may be used on now, in increasing order: with a waiting
+    // first sky tower, where its partner may stand. None without a tool in hand.
+    std::vector<CellIndex> ToolPlaces() const;
     ControlState StateOf(Control control) const;
     // The limited buildings and how many the board holds.
     std::array<BuildingLimit, 3> Limits() const { return BuildingLimits(board); }

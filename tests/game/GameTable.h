@@ -10,6 +10,7 @@
 #include "game/MainGameMode.h"
 #include "render/ButtonId.h"
 #include "render/TerritorySprites.h"
+#include "support/RecordingScoreSheet.h"
 #include "support/ScriptedUserInterface.h"
 
 // Button ids show as their numbers in the tests' messages.
@@ -18,13 +19,14 @@ inline std::ostream& operator<<(std::ostream& out, ButtonId id) {
 }
 
 // A game at the table: the main game mode in its window, played with synthetic events; the
-// questions and dialogs it opens are answered by the scripted user interface.
+// questions and dialogs it opens are answered by the scripted user interface, and its score
+// sheet is one that keeps what it was shown.
 class GameTable {
   public:
     explicit GameTable(const Settings& settings = Settings(), GameStore* store = nullptr,
                        ScreenReader readScreen = {})
         : settings(settings),
-          mode(territorySprites, ui, store, std::move(readScreen)),
+          mode(territorySprites, ui, store, std::move(readScreen), &scoreSheet),
           board(mode.Session().ArrangeBoard()) {
         mode.Init(window, settings);
     }
@@ -99,6 +101,12 @@ class GameTable {
         }
     }
 
+    // The middle of the score sheet's button, in the gap under Remove bld.
+    sf::Vector2i SheetButtonCentre() const {
+        return {settings.AllBtnX + settings.AllBtnWidth / 2,
+                settings.BtnRemoveAllY + settings.AllBtnHeight + 14};
+    }
+
     int32_t StripButtonY(ButtonId id) const {
         using enum ButtonId;
         const Settings& s = settings;
@@ -128,6 +136,7 @@ class GameTable {
     Settings settings;
     TerritorySprites territorySprites;
     ScriptedUserInterface ui;
+    RecordingScoreSheet scoreSheet;
     sf::RenderWindow window;
     CMainGameMode mode;
     // The game's board, read by the tests and arranged by hand where a test draws a position.

@@ -350,7 +350,9 @@ void ChoosePearlFarm(GameTable& table) {
 
 // Red holds A1 (Forest) and A5 (Water) in the Construction phase and has chosen a Pearl farm,
 // which only water takes. The frames are compared left of the right strip and of the key tags
-// in its margin: the building buttons grey out while a tool is in hand, and their tags go.
+// in its margin: the building buttons grey out while a tool is in hand, and their tags go. The
+// Fief under the pointer is not darkened, so that a frame with the pointer on a territory differs
+// from one with the pointer away only by what follows the pointer.
 class ToolUnderPointer : public testing::Test {
   protected:
     void SetUp() override {
@@ -359,24 +361,45 @@ class ToolUnderPointer : public testing::Test {
         table.EndPhase();
         withoutTool = DrawFrame(table, pointer);
         ChoosePearlFarm(table);
+        toolAway = DrawFrame(table, kAway);
+    }
+
+    static Settings WithoutFiefHighlight() {
+        Settings settings;
+        settings.HighlightFiefOnHover = false;
+        return settings;
     }
 
     const sf::Vector2i pointer{300, 500};  // on F4, a Forest of nobody
     const sf::Vector2i f4{255, 435};       // F4's top-left corner
+    const sf::Vector2i a5{325, 100};       // A5's top-left corner
 
     static sf::IntRect Changed(const sf::Image& before, const sf::Image& after) {
         return ChangedArea(before, after, {0, 0, 770, 800});
     }
 
-    GameTable table;
+    GameTable table{WithoutFiefHighlight()};
     sf::Image withoutTool;
+    sf::Image toolAway;  // the tool in hand, the pointer off the window
 };
+
+// The territories the tool may go to, and only they, are framed: a thin frame inside the
+// territory, which leaves its middle as it was.
+TEST_F(ToolUnderPointer, MarksEveryTerritoryTheToolMayGoToAndHidesNothing) {
+    const sf::IntRect marked = Changed(withoutTool, toolAway);
+    EXPECT_EQ(marked, sf::IntRect(a5.x + 4, a5.y + 4, 70 - 8, 67 - 8));
+    EXPECT_EQ(ChangedArea(withoutTool, toolAway, {a5.x + 7, a5.y + 7, 70 - 14, 67 - 14}),
+              sf::IntRect());
+    // Another water territory taken: it is framed too.
+    table.board[Cell(L"A6")].owner = Bunny::Red;
+    const sf::IntRect both = Changed(withoutTool, DrawFrame(table, kAway));
+    EXPECT_EQ(both, sf::IntRect(a5.x + 4, a5.y + 4, 2 * 70 - 8, 67 - 8));
+}
 
 // The sign stands in the middle of the territory, wherever the pointer is on it.
 TEST_F(ToolUnderPointer, RefusedTerritoryShowsTheNoSignInItsMiddle) {
     const sf::Image refused = DrawFrame(table, pointer);
-    EXPECT_EQ(Changed(withoutTool, refused),
-              MarkOf(AtlasSprite::NoSign, f4 + sf::Vector2i(16, 15)));
+    EXPECT_EQ(Changed(toolAway, refused), MarkOf(AtlasSprite::NoSign, f4 + sf::Vector2i(16, 15)));
     EXPECT_EQ(Changed(refused, DrawFrame(table, f4 + sf::Vector2i(66, 64))), sf::IntRect());
 }
 
@@ -387,21 +410,20 @@ TEST_F(ToolUnderPointer, AllowedTerritoryShowsTheToolWhereItWillStand) {
     underPointer.terrain = TerrainType::Water;
     const sf::Image preview = DrawFrame(table, pointer);
     EXPECT_EQ(Changed(preview, DrawFrame(table, f4 + sf::Vector2i(3, 2))), sf::IntRect());
+    const sf::Image marked = DrawFrame(table, kAway);
     table.Press(sf::Keyboard::Escape);
     const sf::Image without = DrawFrame(table, pointer);
     underPointer.building = BuildingType::PearlFarm;
     const sf::Image placed = DrawFrame(table, pointer);
 
-    const sf::IntRect previewed = Changed(without, preview);
+    const sf::IntRect previewed = Changed(marked, preview);
     EXPECT_EQ(previewed, Changed(without, placed));
     EXPECT_EQ(previewed, MarkOf(AtlasSprite::PearlFarm, f4 + sf::Vector2i(1, 1)));
     EXPECT_NE(Changed(placed, preview), sf::IntRect()) << "the preview is see-through";
 }
 
 TEST_F(ToolUnderPointer, OffTheBoardNothingFollowsThePointer) {
-    const sf::Image withTool = DrawFrame(table, {20, 500});
-    table.Press(sf::Keyboard::Escape);
-    EXPECT_EQ(Changed(DrawFrame(table, {20, 500}), withTool), sf::IntRect());
+    EXPECT_EQ(Changed(DrawFrame(table, {20, 500}), toolAway), sf::IntRect());
 }
 
 // The partner of a waiting tower on the bottom row shows where it will stand, whole, with the
@@ -704,6 +726,7 @@ TEST(UndoHintPicture, FitsUnderTheButtonsInEveryLanguage) {
     for (const std::string& language : languages) {
         ASSERT_TRUE(UseLanguage(language));
         GameTable table;
+        table.ClickCell(Cell(L"A1"));  // something to undo: the hint shows
         const Settings& s = table.settings;
         const sf::Image board = EmbeddedPicture(ResourceId::kBoardPicture);
         const sf::Image frame = DrawFrame(table, kAway);
@@ -714,6 +737,69 @@ TEST(UndoHintPicture, FitsUnderTheButtonsInEveryLanguage) {
         EXPECT_LE(hint.left + hint.width, s.AllBtnX + s.AllBtnWidth) << language;
     }
     UseLanguage("");
+}
+
+// The hint stands under the score sheet's button, and only while undo or redo can do something:
+// not before the first move, not once the game is over.
+TEST(UndoHintPicture, ShowsOnlyWhileUndoOrRedoCanAct) {
+    GameTable table;
+    const Settings& s = table.settings;
+    const int hintTop = s.BtnRemoveAllY + s.AllBtnHeight + 25;
+    const sf::IntRect hintArea(s.AllBtnX, hintTop, s.AllBtnWidth, s.BtnExitY - hintTop);
+    const sf::Image board = EmbeddedPicture(ResourceId::kBoardPicture);
+    const auto hintShown = [&] {
+        return ChangedArea(board, DrawFrame(table, kAway), hintArea) != sf::IntRect();
+    };
+    EXPECT_FALSE(hintShown()) << "before the first move";
+    table.ClickCell(Cell(L"A4"));
+    table.ClickCell(Cell(L"A5"));
+    EXPECT_TRUE(hintShown()) << "after a move";
+    table.Press(sf::Keyboard::Z, true);
+    table.Press(sf::Keyboard::Z, true);
+    EXPECT_TRUE(hintShown()) << "with moves to make again";
+    table.Press(sf::Keyboard::Y, true);
+    table.Press(sf::Keyboard::Y, true);
+    table.ClickButton(BtnBlackBunny);
+    table.ClickCell(Cell(L"B3"));
+    table.ClickCell(Cell(L"B4"));
+    for (int phase = 0; phase < 8; ++phase) {
+        table.EndPhase();
+    }
+    table.ui.OnDialog([](ScriptedDialog& dialog) { dialog.Click(kIdOk); });
+    table.ui.Answer(MessageAnswer::Ok);
+    table.Frame();
+    table.Frame();
+    ASSERT_TRUE(table.Session().Finished());
+    EXPECT_FALSE(hintShown()) << "once the game is over";
+}
+
+// A first sky tower whose bunny has no other Fief to link to: the strip says so, under End
+// phase. With a Fief to link to, the strip says nothing and the partner's place is marked.
+TEST(SkyTowerPreview, TheStripSaysWhenThePartnerHasNowhereToStand) {
+    for (bool secondFief : {false, true}) {
+        GameTable table;
+        table.ClickCell(Cell(L"A1"));
+        if (secondFief) {
+            table.ClickCell(Cell(L"J10"));
+        }
+        table.EndPhase();
+        table.ClickButton(BtnAddSkyTower);
+        const sf::Image toolInHand = DrawFrame(table, kAway);
+        table.ClickCell(Cell(L"A1"));
+        const sf::Image waiting = DrawFrame(table, kAway);
+        const Settings& s = table.settings;
+        const int top = s.BtnEndPhaseY + s.AllBtnHeight;
+        const sf::IntRect underEndPhase(s.AllBtnX, top, s.AllBtnWidth, s.BtnAddCityY - top);
+        const sf::IntRect said = ChangedArea(toolInHand, waiting, underEndPhase);
+        EXPECT_EQ(said != sf::IntRect(), !secondFief) << "second Fief " << secondFief;
+        // J10 stays marked as long as the partner may stand there.
+        const sf::IntRect j10(675 + 4, 703 + 4, 62, 59);
+        EXPECT_EQ(ChangedArea(toolInHand, waiting, j10), sf::IntRect());
+        const sf::Image nothing = DrawFrame(table, kAway);
+        table.Press(sf::Keyboard::Escape);
+        EXPECT_EQ(ChangedArea(DrawFrame(table, kAway), nothing, j10) != sf::IntRect(), secondFief)
+            << "second Fief " << secondFief;
+    }
 }
 
 }  // namespace

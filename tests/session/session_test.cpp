@@ -339,13 +339,39 @@ TEST(SessionUndo, AWaitingSkyTowerGoesFirstAndTheToolStaysInHand) {
     session.ClickTerritory(Cell(L"A1"));
     ASSERT_EQ(session.WaitingTower(), Cell(L"A1"));
     EXPECT_EQ(session.Record().waitingSkyTower, Cell(L"A1"));
-    session.Undo();
+    EXPECT_EQ(session.Undo(), (std::vector<Move>{moves::LoneSkyTower{Cell(L"A1")}}));
     EXPECT_EQ(session.GameBoard()[Cell(L"A1")].building, BuildingType::None);
     EXPECT_EQ(session.Tool(), BuildingType::SkyTower);
     EXPECT_EQ(session.Moves(), played);
     session.ClickTerritory(Cell(L"A1"));
     session.ClickTerritory(Cell(L"A3"));
     EXPECT_EQ(session.Moves().back(), Move(moves::SkyTowerPair{Cell(L"A1"), Cell(L"A3")}));
+}
+
+// A bunny chosen changes no territory: undo takes it back with the move before it, so that undo
+// always takes back something the board shows, and redo makes both again.
+TEST(SessionUndo, ABunnyChosenGoesWithTheMoveBeforeIt) {
+    GameSession session;
+    session.ClickTerritory(Cell(L"A1"));
+    session.ChooseBunny(Bunny::Black);
+    session.ClickTerritory(Cell(L"B3"));
+    session.ChooseBunny(Bunny::Pink);
+    const moves::Take redTakesA1{Bunny::Red, {{Cell(L"A1"), false}}};
+    const moves::Take blackTakesB3{Bunny::Black, {{Cell(L"B3"), false}}};
+
+    EXPECT_EQ(session.Undo(), (std::vector<Move>{blackTakesB3, moves::ChooseBunny{Bunny::Pink}}));
+    EXPECT_EQ(session.GameBoard()[Cell(L"B3")].owner, Bunny::None);
+    EXPECT_EQ(session.State().activeBunny, Bunny::Black);
+    EXPECT_EQ(session.Undo(), (std::vector<Move>{redTakesA1, moves::ChooseBunny{Bunny::Black}}));
+    EXPECT_EQ(session.State().activeBunny, Bunny::Red);
+    EXPECT_TRUE(session.Undo().empty());
+
+    EXPECT_EQ(session.Redo(), (std::vector<Move>{redTakesA1, moves::ChooseBunny{Bunny::Black}}));
+    EXPECT_EQ(session.State().activeBunny, Bunny::Black);
+    EXPECT_EQ(session.Redo(), (std::vector<Move>{blackTakesB3, moves::ChooseBunny{Bunny::Pink}}));
+    EXPECT_EQ(session.State().activeBunny, Bunny::Pink);
+    EXPECT_EQ(session.GameBoard()[Cell(L"B3")].owner, Bunny::Black);
+    EXPECT_TRUE(session.Redo().empty());
 }
 
 // Black's B3 and B4 and Red's A4 and A5 each score 1 a round: four points each.
