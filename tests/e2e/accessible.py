@@ -85,6 +85,20 @@ class Program:
             f"the dialog {caption!r}",
         )
 
+    def wait_for_window(self, title, timeout=TIMEOUT):
+        """The window with this title once it is shown, whether or not it has the keyboard: the
+        score sheet opens beside the game and leaves the keyboard to it."""
+        return _poll(
+            lambda: next((Dialog(w) for w in self.windows() if w.name == title), None),
+            timeout,
+            f"the window {title!r}",
+        )
+
+    def wait_until_gone(self, title, timeout=TIMEOUT):
+        """Waits until no window with this title is shown."""
+        _poll(lambda: True if all(w.name != title for w in self.windows()) else None, timeout,
+              f"{title!r} to close")
+
     def wait_for_menu(self, timeout=TIMEOUT):
         """The names of the items of the menu on screen, such as an edit box's own menu."""
 
@@ -253,6 +267,13 @@ class Dialog(Window):
             cells = [table.getAccessibleAt(row, column) for column in range(table.nColumns)]
             rows.append([c.name for c in cells[1:]])
         return rows
+
+    def cells(self):
+        """The list's rows, or a tree's rows one after the other, as lists of all their cells'
+        texts."""
+        table = self.table()
+        return [[table.getAccessibleAt(row, column).name for column in range(table.nColumns)]
+                for row in range(table.nRows)]
 
     def row_ticked(self, row):
         cell = self.table().getAccessibleAt(row, 0)

@@ -80,6 +80,7 @@ class WholeGame(unittest.TestCase):
             self.end_phase(END_ROUND if _ == 0 else END_GAME)
         self.parchments()
         self.final_message()
+        self.final_score_sheet()
         self.after_the_end()
         run.click_button("btnexity")
         run.answer(END_PROGRAM, "No")
@@ -188,9 +189,46 @@ class WholeGame(unittest.TestCase):
         self.end_phase(END_ROUND)
         self.expect_building_buttons(greyed=True)
 
+    def sheet_rows(self):
+        """The score sheet's rows, as [entry, details, points, total], once it is open."""
+        return self.run_.ui.wait_for_window("Score sheet").cells()
+
+    def bunny_totals(self, rows):
+        return {row[0]: row[3] for row in rows
+                if row[0] in ("Black bunny", "Red bunny", "Yellow bunny", "Pink bunny")}
+
+    def close_sheet_with_f2(self):
+        self.run_.window.key("F2")
+        self.run_.ui.wait_until_gone("Score sheet")
+
+    def score_sheet_after_round_one(self):
+        # F2 opens the sheet: the totals of the header, and where Red's 3 points come from.
+        self.run_.window.key("F2")
+        rows = self.sheet_rows()
+        self.assertEqual(self.bunny_totals(rows),
+                         {"Black bunny": "2", "Red bunny": "3", "Yellow bunny": "1",
+                          "Pink bunny": "0"})
+        red = [row[0] for row in rows].index("Red bunny")
+        self.assertEqual(rows[red + 1], ["Round 1", "", "+3", "3"])
+        self.assertEqual(rows[red + 2],
+                         ["Fief 1", "A4 A5 A6 J9 J10: cities 3 × resource kinds 1", "+3", ""])
+        self.close_sheet_with_f2()
+
+    def final_score_sheet(self):
+        # The sheet opens by itself after the final message, on the final result: Black's
+        # Opportunist bonus on a line of its own.
+        rows = self.sheet_rows()
+        self.assertEqual(self.bunny_totals(rows),
+                         {"Black bunny": "24", "Red bunny": "20", "Yellow bunny": "4",
+                          "Pink bunny": "0"})
+        self.assertIn(["Opportunist's bonus", "", "+10", "24"], rows)
+        self.assertIn(["Final score", "Place 1", "", "24"], rows)
+        self.assertIn(["Final score", "Place 2", "", "20"], rows)
+        self.close_sheet_with_f2()
+
     def round_two(self):
         run = self.run_
-        # Pink took nothing in round 1 and is greyed out for the rest of the game: its panel stays,
+        self.score_sheet_after_round_one()
         # dimmed, without numbers.
         run.wait_for_view(lambda v: v.dimmed(self.layout.header_panel("pink")), "Pink greyed out")
         run.window.click(*self.layout.header_centre("red"))
