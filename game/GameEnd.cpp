@@ -11,22 +11,24 @@ constexpr int32_t kFinishFrame = 2;
 }  // namespace
 
 void CMainGameMode::EndOfGameTick(sf::RenderWindow& window) {
+    if (finalMessageDue) {
+        finalMessageDue = false;
+        TellTheResult(window);
+        return;
+    }
     if (!session.AwaitsParchments()) {
         framesAtTheEnd = 0;
         return;
     }
     if (++framesAtTheEnd == kFinishFrame) {
         framesAtTheEnd = 0;
-        FinishGame(window);
+        FinishGame();
     }
 }
 
-void CMainGameMode::FinishGame(sf::RenderWindow& window) {
+void CMainGameMode::FinishGame() {
     CParchmentsDlg parchments(session.GameBoard(), session.State(), settings.UsePromotionalCards);
     parchments.DoModal(ui);
-    // Show the frame drawn so far where the dialog stood: a desktop that keeps no picture of
-    // covered windows would otherwise show the closed dialog behind the final message.
-    window.display();
 
     moves::HoldParchments held;
     for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
@@ -38,6 +40,16 @@ void CMainGameMode::FinishGame(sf::RenderWindow& window) {
     }
     session.HoldParchments(held);
     ShowControls();
+    // The final message waits for the next frame, drawn whole with the final scores once the
+    // dialog has left the screen: the frame drawn so far still shows the last round, and a
+    // desktop that keeps no picture of covered windows would show the closed dialog where it
+    // stood, behind the message, for as long as the message is open.
+    finalMessageDue = true;
+}
+
+void CMainGameMode::TellTheResult(sf::RenderWindow& window) {
+    // The final board behind the message: the header agrees with it line by line.
+    window.display();
     // A game that could not be filed: the final message says where it stays.
     const std::wstring& notFiled = session.NotFiled();
     const MessageIcon icon = notFiled.empty() ? MessageIcon::Information : MessageIcon::Warning;
@@ -49,6 +61,8 @@ void CMainGameMode::FinishGame(sf::RenderWindow& window) {
     }
     // The sheet tells where every number of the final message comes from.
     ShowScoreSheet();
+    // What the message covered is drawn anew.
+    ++changes;
 }
 
 void CMainGameMode::OfferSavedGame(sf::RenderWindow& window) {

@@ -129,7 +129,9 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     // The end of the game, the game left from before and a game that cannot be kept, asked at
     // the end of a frame (GameEnd.cpp).
     void EndOfGameTick(sf::RenderWindow& window);
-    void FinishGame(sf::RenderWindow& window);
+    // The Parchments chosen in their dialog end the game; the next frame tells the result.
+    void FinishGame();
+    void TellTheResult(sf::RenderWindow& window);
     // At the first frame: offers the game left unfinished, or says why it cannot be offered.
     void OfferSavedGame(sf::RenderWindow& window);
     void TellIfCannotSave();
@@ -174,6 +176,8 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
 
     // Frames drawn since the game reached its end and waits for its Parchments.
     int32_t framesAtTheEnd = 0;
+    // The game has just ended: the next frame, drawn whole, shows the final message.
+    bool finalMessageDue = false;
     LayoutPicture boardPicture{ResourceId::kBoardPicture, ResourceId::kBoardPicture2x};
     sf::Sprite backgroundSprite;
     std::array<sf::Sprite, kBunnyCount> bunnyInfoSprites;

@@ -142,7 +142,7 @@ void CMainGameMode::DrawLimitsReached(sf::RenderWindow& window) {
 
 bool CMainGameMode::FrameOutdated() {
     // A failed save is told at the end of a frame.
-    return session.AwaitsParchments() || session.SaveProblem() || !shown ||
+    return session.AwaitsParchments() || finalMessageDue || session.SaveProblem() || !shown ||
            shown->revision != session.Revision() || shown->changes != changes ||
            shown->pointer != ViewAt(pointer) || shown->noteShown != !Note().empty();
 }

@@ -120,6 +120,10 @@ TEST(ScoreSheetAtTheTable, OpensOnTheFinalResultAfterTheFinalMessage) {
     table.ui.Answer(MessageAnswer::Ok);
     table.Frame();
     table.Frame();
+    // The Parchments are held; the next frame, drawn whole, brings the message, then the sheet.
+    EXPECT_EQ(table.ui.Messages().size(), 8u);
+    EXPECT_FALSE(table.scoreSheet.open);
+    table.Frame();
     ASSERT_EQ(table.ui.Messages().size(), 9u);
     EXPECT_EQ(table.ui.Messages().back().caption, L"Game over");
     EXPECT_TRUE(table.scoreSheet.open);

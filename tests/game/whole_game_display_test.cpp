@@ -210,6 +210,11 @@ TEST(WholeGame, FourRoundsFromTheFirstClickToTheWinner) {
     table.ui.Answer(MessageAnswer::Ok);
     table.Frame();
     ASSERT_EQ(table.ui.Dialogs().back(), L"Parchment scoring");
+    // The final message waits for the next frame, drawn whole with the final scores.
+    EXPECT_NE(table.ui.Messages().back().caption, L"Game over");
+    EXPECT_EQ(Scores(state), (std::array<int32_t, 4>{24, 15, 7, 0}));
+    EXPECT_TRUE(table.mode.FrameOutdated());
+    table.Frame();
     const ScriptedUserInterface::Message& message = table.ui.Messages().back();
     EXPECT_EQ(message.caption, L"Game over");
     EXPECT_EQ(message.buttons, MessageButtons::Ok);
@@ -219,7 +224,7 @@ TEST(WholeGame, FourRoundsFromTheFirstClickToTheWinner) {
               L"Black bunny : 14\nRed bunny : 15\nYellow bunny : 7\n\n"
               L"The winner is... Black bunny (won by Opportunist)! Congratulations!");
     EXPECT_EQ(Scores(state), (std::array<int32_t, 4>{24, 15, 7, 0}));
-    // The frame drawn around the end still showed the last round's scores: one more shows these.
+    // What the message covered is drawn anew.
     EXPECT_TRUE(table.mode.FrameOutdated());
     table.Frame();
     EXPECT_FALSE(table.mode.FrameOutdated());
