@@ -119,7 +119,10 @@ class SavedGame(unittest.TestCase):
         run.wait_for_view(lambda v: v.shows("red spot", "d4"), "Red's spot on D4")
         run.window.key("ctrl+z")
         run.wait_for_view(lambda v: v.cell_as_printed("d4"), "D4 given back")
-        self.assertTrue(same_picture(before, self.settled_shot(run), (0, 0, 1000, 800)))
+        # Once the note of what undo took back has gone, the window is as it was.
+        self.assertTrue(screen.wait_until(
+            lambda: same_picture(before, self.settled_shot(run), (0, 0, 1000, 800)), 20.0,
+            step=0.2))
 
         # An ended phase taken back: the building buttons grey again, the round label as before.
         run.click_button("btnendphasey")
