@@ -229,6 +229,7 @@ class WholeGame(unittest.TestCase):
     def round_two(self):
         run = self.run_
         self.score_sheet_after_round_one()
+        # Pink took nothing in round 1 and is greyed out for the rest of the game: its panel stays,
         # dimmed, without numbers.
         run.wait_for_view(lambda v: v.dimmed(self.layout.header_panel("pink")), "Pink greyed out")
         run.window.click(*self.layout.header_centre("red"))
