@@ -106,7 +106,7 @@ class Keyboard(unittest.TestCase):
         self.keys("F1")
         card = run.ui.wait_for_dialog(KEYS_CARD)
         texts = card.texts()
-        for key in ("F2", "F3", "F8", "Ctrl+Q", "Arrow keys"):
+        for key in ("F9", "F3", "F8", "Ctrl+Q", "Arrow keys"):
             self.assertIn(key, texts)
         self.keys("Escape")
         run.ui.wait_until_closed(card)
@@ -116,13 +116,13 @@ class Keyboard(unittest.TestCase):
         self.keys("1", "Down", "Right", "Right", "Return", "Right", "space")
         # Red takes A4 and A5, takes A6 and gives it back, and takes C3.
         self.keys("2", "Up", "Return", "Right", "Return", "Right", "Return", "Return")
-        self.keys("Down", "Down", "Left", "Left", "Left", "Return", "F2")
+        self.keys("Down", "Down", "Left", "Left", "Left", "Return", "F9")
         self.answer_by_key(run, END_PHASE)
         # A pair of sky towers, A5 and C3, and a city on B4, then the end of the round.
         self.keys("F6", "Up", "Up", "Right", "Right", "Return")
         self.keys("Down", "Down", "Left", "Left", "Return", "Up", "Right", "F3")
         self.close_by_key(run, "Add city")
-        self.keys("Return", "F2")
+        self.keys("Return", "F9")
         self.answer_by_key(run, END_ROUND)
         self.wait_for_moves(saved, by_clicks)
 

@@ -34,7 +34,8 @@ using sf::Keyboard;
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyTable,
     testing::Values(
-        KeyCase{"F2", KeyEvent(Keyboard::F2), keys::PressButton{BtnEndPhase}},
+        KeyCase{"F9", KeyEvent(Keyboard::F9), keys::PressButton{BtnEndPhase}},
+        KeyCase{"F2", KeyEvent(Keyboard::F2), keys::ToggleScoreSheet{}},
         KeyCase{"F3", KeyEvent(Keyboard::F3), keys::PressButton{BtnAddCity}},
         KeyCase{"F4", KeyEvent(Keyboard::F4), keys::PressButton{BtnAddFarm}},
         KeyCase{"F5", KeyEvent(Keyboard::F5), keys::PressButton{BtnAddPost}},
@@ -44,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"CtrlQ", KeyEvent(Keyboard::Q, true), keys::PressButton{BtnExit}},
         KeyCase{"Q", KeyEvent(Keyboard::Q), std::monostate{}},
         KeyCase{"CtrlShiftQ", KeyEvent(Keyboard::Q, true, true), std::monostate{}},
-        KeyCase{"ShiftF2", KeyEvent(Keyboard::F2, false, true), std::monostate{}},
+        KeyCase{"ShiftF9", KeyEvent(Keyboard::F9, false, true), std::monostate{}},
         KeyCase{"CtrlF3", KeyEvent(Keyboard::F3, true), std::monostate{}},
         KeyCase{"AltF4", KeyEvent(Keyboard::F4, false, false, true), std::monostate{}},
         KeyCase{"Up", KeyEvent(Keyboard::Up), keys::MoveCursor{CursorStep::Up}},

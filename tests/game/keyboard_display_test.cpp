@@ -277,9 +277,9 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Over4", kOver, PressDigit(Keyboard::Num4, L'4'), Nothing},
         KeyCase{"Exploring5", kExploring, PressDigit(Keyboard::Num5, L'5'), Nothing},
         // End phase.
-        KeyCase{"ExploringF2", kExploring, PressAnsweredNo(Keyboard::F2), Asked(kEndPhaseQuestion)},
-        KeyCase{"BuildingF2", kBuilding, PressAnsweredNo(Keyboard::F2), Asked(kEndPhaseQuestion)},
-        KeyCase{"OverF2", kOver, PressF(Keyboard::F2), Nothing},
+        KeyCase{"ExploringF9", kExploring, PressAnsweredNo(Keyboard::F9), Asked(kEndPhaseQuestion)},
+        KeyCase{"BuildingF9", kBuilding, PressAnsweredNo(Keyboard::F9), Asked(kEndPhaseQuestion)},
+        KeyCase{"OverF9", kOver, PressF(Keyboard::F9), Nothing},
         // The building tools, greyed but in Construction.
         KeyCase{"ExploringF3", kExploring, PressF(Keyboard::F3), Nothing},
         KeyCase{"ExploringF6", kExploring, PressF(Keyboard::F6), Nothing},
@@ -374,7 +374,7 @@ TEST(BoardCursorKeys, StopAtTheEdges) {
 TEST(KeysCard, NamesTheKeysAndOpensTheAboutBox) {
     GameTable table;
     table.ui.OnDialog([](ScriptedDialog& dialog) {
-        EXPECT_EQ(dialog.GetText(1100 + static_cast<int>(KeysCardRow::EndPhase)), L"F2");
+        EXPECT_EQ(dialog.GetText(1100 + static_cast<int>(KeysCardRow::EndPhase)), L"F9");
         EXPECT_EQ(dialog.GetText(1100 + static_cast<int>(KeysCardRow::Exit)), L"Ctrl+Q");
         EXPECT_EQ(dialog.GetText(1100 + static_cast<int>(KeysCardRow::Remove)), L"F8");
         EXPECT_EQ(dialog.Focus(), kIdOk);
@@ -434,7 +434,7 @@ TEST(KeysAndClicks, PlayTheSameRound) {
     Arrow(keys, sf::Keyboard::Left, 3);
     Enter(keys);  // C3
     keys.ui.Answer(MessageAnswer::Yes);
-    Key(keys, sf::Keyboard::F2);
+    Key(keys, sf::Keyboard::F9);
     Key(keys, sf::Keyboard::F6);
     Arrow(keys, sf::Keyboard::Up, 2);
     Arrow(keys, sf::Keyboard::Right, 2);
@@ -448,7 +448,7 @@ TEST(KeysAndClicks, PlayTheSameRound) {
     Key(keys, sf::Keyboard::F3);
     Enter(keys);  // B4
     keys.ui.Answer(MessageAnswer::Yes);
-    Key(keys, sf::Keyboard::F2);
+    Key(keys, sf::Keyboard::F9);
 
     EXPECT_EQ(keys.mode.Session().Moves(), clicks.mode.Session().Moves());
     EXPECT_EQ(keys.board.cells, clicks.board.cells);
