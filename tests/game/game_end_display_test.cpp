@@ -57,6 +57,8 @@ TEST_P(FewScorers, EndWithTheMessageAndStoreTheFinalScores) {
     const size_t messagesBefore = table.ui.Messages().size();
     table.Frame();
     table.Frame();
+    // The Parchments are held; the next frame, drawn whole, brings the final message.
+    table.Frame();
     EXPECT_EQ(table.ui.Dialogs().back(), L"Parchment scoring");
     ASSERT_EQ(table.ui.Messages().size(), messagesBefore + 1) << "the game ended in silence";
     const ScriptedUserInterface::Message& message = table.ui.Messages().back();

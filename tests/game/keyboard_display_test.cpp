@@ -66,6 +66,9 @@ void PlayUpTo(GameTable& table, Phase phase) {
         table.ui.Answer(MessageAnswer::Ok);  // the final message
         table.Frame();
         table.Frame();
+        // The Parchments are held; the next frame, drawn whole, brings the final message.
+        table.Frame();
+        EXPECT_EQ(table.ui.PendingAnswers(), 0u) << "the final message was not shown";
     }
     table.MovePointer({-60, -60});
 }
