@@ -131,7 +131,9 @@ class SavedGame(unittest.TestCase):
         run.wait_for_view(lambda v: not v.greyed(rectangle), "the building buttons usable")
         run.window.key("ctrl+z")
         run.wait_for_view(lambda v: v.greyed(rectangle), "the building buttons greyed again")
-        self.assertTrue(same_picture(before, self.settled_shot(run), (0, 0, 1000, 800)))
+        self.assertTrue(screen.wait_until(
+            lambda: same_picture(before, self.settled_shot(run), (0, 0, 1000, 800)), 20.0,
+            step=0.2))
 
         # And made again.
         run.window.key("ctrl+y")
