@@ -46,6 +46,8 @@ constexpr ControlTemplate kControls[] = {
     What(KeysCardRow::Coordinates, N_(L"Type coordinates, such as a1 a2 i8")),
     KeyName(KeysCardRow::EndPhase),
     What(KeysCardRow::EndPhase, N_(L"End the phase")),
+    KeyName(KeysCardRow::ScoreSheet),
+    What(KeysCardRow::ScoreSheet, N_(L"Open or close the score sheet")),
     KeyName(KeysCardRow::City),
     What(KeysCardRow::City, N_(L"Add a city")),
     KeyName(KeysCardRow::Farm),

@@ -12,6 +12,7 @@ enum class KeysCardRow {
     Bunnies,
     Coordinates,
     EndPhase,
+    ScoreSheet,
     City,
     Farm,
     TradingPost,

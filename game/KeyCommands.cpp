@@ -34,6 +34,10 @@ constexpr std::array<ButtonKey, 12> kButtonKeys = {{
     {BtnExit, sf::Keyboard::Q, true, 0, N_(L"Ctrl+Q")},
 }};
 
+// The score sheet's button is drawn by the game itself, not in the strip's table of buttons.
+constexpr sf::Keyboard::Key kScoreSheetKey = sf::Keyboard::F2;
+constexpr std::wstring_view kScoreSheetKeyName = L"F2";
+
 bool IsRowLetter(wchar_t c) {
     return (c >= L'a' && c <= L'j') || (c >= L'A' && c <= L'J');
 }
@@ -88,7 +92,7 @@ KeyCommand CommandOfKey(const sf::Event::KeyEvent& key) {
             return keys::DropTool{};
         case sf::Keyboard::F1:
             return keys::ShowKeys{};
-        case sf::Keyboard::F2:
+        case kScoreSheetKey:
             return keys::ToggleScoreSheet{};
         default:
             return {};
@@ -140,6 +144,8 @@ std::wstring_view KeysCardName(KeysCardRow row) {
             return N_(L"A to J");
         case KeysCardRow::EndPhase:
             return *ButtonKeyName(BtnEndPhase);
+        case KeysCardRow::ScoreSheet:
+            return kScoreSheetKeyName;
         case KeysCardRow::City:
             return *ButtonKeyName(BtnAddCity);
         case KeysCardRow::Farm:

@@ -106,7 +106,7 @@ class Keyboard(unittest.TestCase):
         self.keys("F1")
         card = run.ui.wait_for_dialog(KEYS_CARD)
         texts = card.texts()
-        for key in ("F9", "F3", "F8", "Ctrl+Q", "Arrow keys"):
+        for key in ("F9", "F2", "F3", "F8", "Ctrl+Q", "Arrow keys"):
             self.assertIn(key, texts)
         self.keys("Escape")
         run.ui.wait_until_closed(card)

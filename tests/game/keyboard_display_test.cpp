@@ -378,6 +378,7 @@ TEST(KeysCard, NamesTheKeysAndOpensTheAboutBox) {
     GameTable table;
     table.ui.OnDialog([](ScriptedDialog& dialog) {
         EXPECT_EQ(dialog.GetText(1100 + static_cast<int>(KeysCardRow::EndPhase)), L"F9");
+        EXPECT_EQ(dialog.GetText(1100 + static_cast<int>(KeysCardRow::ScoreSheet)), L"F2");
         EXPECT_EQ(dialog.GetText(1100 + static_cast<int>(KeysCardRow::Exit)), L"Ctrl+Q");
         EXPECT_EQ(dialog.GetText(1100 + static_cast<int>(KeysCardRow::Remove)), L"F8");
         EXPECT_EQ(dialog.Focus(), kIdOk);
