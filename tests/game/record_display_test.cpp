@@ -597,6 +597,9 @@ void PlayToTheEnd(GameTable& table) {
     table.ui.Answer(MessageAnswer::Ok);
     table.Frame();
     table.Frame();
+    // The Parchments are held; the next frame, drawn whole, brings the final message.
+    table.Frame();
+    EXPECT_EQ(table.ui.PendingAnswers(), 0u) << "the final message was not shown";
 }
 
 // Where the finished games cannot be filed, the game that ended stays, the final message says
