@@ -40,11 +40,10 @@ std::array<SheetEnd, kBunnyCount> ScoreTheEnd(const Board& board, const GameStat
         ends[slot].parchmentPoints = held.total;
         finishes[slot] = {state.ScoreOf(bunny), held.total, held.holdsOpportunist};
     }
-    if (const std::optional<GameResult> result = FinishScoring(finishes, 0)) {
-        for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
-            ends[slot].opportunistBonus =
-                result->finalScores[slot] - finishes[slot].score - finishes[slot].parchmentTotal;
-        }
+    const GameResult result = FinishScoring(finishes, 0);
+    for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
+        ends[slot].opportunistBonus =
+            result.finalScores[slot] - finishes[slot].score - finishes[slot].parchmentTotal;
     }
     return ends;
 }
