@@ -1,6 +1,7 @@
 #include "render/StripMessage.h"
 
 #include <SFML/Graphics/RectangleShape.hpp>
+#include <algorithm>
 #include <cmath>
 
 #include "render/Colours.h"
@@ -47,15 +48,20 @@ void CStripMessage::Draw(sf::RenderTarget& target, const std::wstring& message) 
     wrapped += line;
     text.setString(sf::String(wrapped));
     const sf::FloatRect bounds = text.getGlobalBounds();
-    sf::RectangleShape panel(
-        sf::Vector2f(box.width - 2 * kFrame, std::round(bounds.height + 2 * kPadding)));
+    // The whole box, so that nothing of the picture under it shows half covered; taller only
+    // for a text that needs more room.
+    const float height =
+        std::max(box.height - 2 * kFrame, std::round(bounds.height + 2 * kPadding));
+    sf::RectangleShape panel(sf::Vector2f(box.width - 2 * kFrame, height));
     panel.setPosition(box.left + kFrame, box.top + kFrame);
     panel.setFillColor(sf::Color::White);
     panel.setOutlineColor(LimitTagFill);
     panel.setOutlineThickness(kFrame);
     target.draw(panel);
+    // The text in the middle of the panel's height.
     const sf::Vector2f position = text.getPosition();
-    text.setPosition(std::round(box.left + kFrame + kPadding + position.x - bounds.left),
-                     std::round(box.top + kFrame + kPadding + position.y - bounds.top));
+    text.setPosition(
+        std::round(box.left + kFrame + kPadding + position.x - bounds.left),
+        std::round(box.top + kFrame + (height - bounds.height) / 2 + position.y - bounds.top));
     target.draw(text);
 }

@@ -7,7 +7,7 @@
 #include <string>
 
 // A message in a box of the right strip, its words wrapped to the box's width: white, framed in
-// the maroon of the board, over whatever the strip shows there.
+// the maroon of the board, covering the whole box and whatever the strip shows there.
 class CStripMessage {
   public:
     // The font and the box, in layout pixels, for a window `scale` times the layout's size.

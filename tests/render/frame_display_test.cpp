@@ -773,8 +773,9 @@ TEST(UndoHintPicture, ShowsOnlyWhileUndoOrRedoCanAct) {
     EXPECT_FALSE(hintShown()) << "once the game is over";
 }
 
-// A first sky tower whose bunny has no other Fief to link to: the strip says so, under End
-// phase. With a Fief to link to, the strip says nothing and the partner's place is marked.
+// A first sky tower whose bunny has no other Fief to link to: the strip says so, in a box
+// under End phase. With a Fief to link to, the strip says nothing and the partner's place is
+// marked.
 TEST(SkyTowerPreview, TheStripSaysWhenThePartnerHasNowhereToStand) {
     for (bool secondFief : {false, true}) {
         GameTable table;
@@ -792,6 +793,11 @@ TEST(SkyTowerPreview, TheStripSaysWhenThePartnerHasNowhereToStand) {
         const sf::IntRect underEndPhase(s.AllBtnX, top, s.AllBtnWidth, s.BtnAddCityY - top);
         const sf::IntRect said = ChangedArea(toolInHand, waiting, underEndPhase);
         EXPECT_EQ(said != sf::IntRect(), !secondFief) << "second Fief " << secondFief;
+        if (!secondFief) {
+            // The message covers the picture's legend there whole, none of it half hidden.
+            EXPECT_EQ(said,
+                      sf::IntRect(s.AllBtnX, top + 4, s.AllBtnWidth, s.BtnAddCityY - top - 8));
+        }
         // J10 stays marked as long as the partner may stand there.
         const sf::IntRect j10(675 + 4, 703 + 4, 62, 59);
         EXPECT_EQ(ChangedArea(toolInHand, waiting, j10), sf::IntRect());
