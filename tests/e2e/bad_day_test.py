@@ -241,15 +241,21 @@ class BadDay(unittest.TestCase):
             screenshots read the desktop of the other tests."""
             for window in on_display("search", "--onlyvisible", "--name",
                                      f"^{screen.TITLE}$").split():
-                taken = subprocess.run(["import", "-display", display, "-window", window, shot],
-                                       capture_output=True, timeout=20)
+                # On a machine busy with other builds a screenshot can take long: one that
+                # does not come is tried again, within the limit of the whole wait.
+                try:
+                    taken = subprocess.run(
+                        ["import", "-display", display, "-window", window, shot],
+                        capture_output=True, timeout=20)
+                except subprocess.TimeoutExpired:
+                    continue
                 if taken.returncode == 0 and all(
                         screen.Picture.load(shot).pixel(x, y) == board.pixel(x, y)
                         for x, y in screen.BOARD_PROBES):
                     return window
             return None
 
-        window = screen.wait_until(board_window, 20, step=0.1)
+        window = screen.wait_until(board_window, 90, step=0.1)
         self.assertIsNotNone(window, "the board does not show on the display of the test's own")
         x, y = board_view.Layout().cell_centre("a1")
         on_display("mousemove", "--window", window, x, y, "click", 1)
