@@ -16,18 +16,25 @@ void SortRanking(std::vector<FinalEntry>& ranking) {
                      [](const FinalEntry& a, const FinalEntry& b) { return a.total > b.total; });
 }
 
+// The bunny's name, and its player's in brackets when one was given.
+std::wstring NamedBunny(BunnyColor bunny, const PlayerNames& names) {
+    const std::wstring& player = names[SlotOfBunny(bunny)];
+    return BunnyName(bunny) + (player.empty() ? L"" : L" (" + player + L")");
+}
+
 // The winner's name, all names tied for first place joined by "and", or the winner's name with
 // a note that the Opportunist decided it. Expects at least one row.
-std::wstring WinnerPart(const std::vector<FinalEntry>& ranking, BunnyColor leaderBefore) {
+std::wstring WinnerPart(const std::vector<FinalEntry>& ranking, BunnyColor leaderBefore,
+                        const PlayerNames& names) {
     const int32_t best = ranking[0].total;
     if (ranking.size() > 1 && ranking[1].total == best) {
-        std::wstring names = BunnyName(ranking[0].bunny);
+        std::wstring tied = NamedBunny(ranking[0].bunny, names);
         for (size_t i = 1; i < ranking.size() && ranking[i].total == best; ++i) {
-            names += L" " + LoadText(TextId::kAnd) + L" " + BunnyName(ranking[i].bunny);
+            tied += L" " + LoadText(TextId::kAnd) + L" " + NamedBunny(ranking[i].bunny, names);
         }
-        return names;
+        return tied;
     }
-    std::wstring name = BunnyName(ranking[0].bunny);
+    std::wstring name = NamedBunny(ranking[0].bunny, names);
     if (ranking[0].bunny != leaderBefore) {
         name += L" " + LoadText(TextId::kWonByOpportunist);
     }
@@ -66,8 +73,8 @@ std::wstring PlayTimeText(uint32_t elapsedTicks) {
            LoadCountedText(TextId::kMinutes, TextId::kMinutes, static_cast<uint64_t>(minutes));
 }
 
-GameResult FinishScoring(const std::array<BunnyFinish, kBunnyCount>& bunnies,
-                         uint32_t elapsedTicks) {
+GameResult FinishScoring(const std::array<BunnyFinish, kBunnyCount>& bunnies, uint32_t elapsedTicks,
+                         const PlayerNames& names) {
     GameResult result;
     result.message = LoadText(TextId::kGameOver) + PlayTimeText(elapsedTicks) + L". " +
                      LoadText(TextId::kFinalScore) + L"\n\n";
@@ -78,10 +85,10 @@ GameResult FinishScoring(const std::array<BunnyFinish, kBunnyCount>& bunnies,
         result.finalScores[slot] = total;
         if (total > 0) {
             const BunnyColor bunny = BunnyOfSlot(slot);
-            result.message +=
-                FillText(LoadText(TextId::kFinalScoreLine), {BunnyName(bunny), IntToText(total)}) +
-                L"\n";
-            ranking.push_back({bunny, total, finish.holdsOpportunist});
+            result.message += FillText(LoadText(TextId::kFinalScoreLine),
+                                       {NamedBunny(bunny, names), IntToText(total)}) +
+                              L" ";
+                               ranking.push_back({bunny, total, finish.holdsOpportunist});
         }
     }
     if (ranking.empty()) {
@@ -98,6 +105,7 @@ GameResult FinishScoring(const std::array<BunnyFinish, kBunnyCount>& bunnies,
         }
     }
     result.ranking = ranking;
-    result.message += L"\n" + FillText(LoadText(TextId::kWinner), {WinnerPart(ranking, leader)});
+    result.message +=
+        L"\n" + FillText(LoadText(TextId::kWinner), {WinnerPart(ranking, leader, names)});
     return result;
 }

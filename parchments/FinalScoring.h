@@ -28,6 +28,9 @@ struct BunnyFinish {
     bool holdsOpportunist = false;
 };
 
+// The players' names by BunnySlot; empty where none was given.
+using PlayerNames = std::array<std::wstring, kBunnyCount>;
+
 // The outcome of the game announced to the players.
 struct GameResult {
     // The final score of each bunny, by BunnySlot, Opportunist's bonus included.
@@ -42,10 +45,11 @@ struct GameResult {
 };
 
 // Ranks the bunnies (given by BunnySlot), applies the Opportunist and writes the game-over
-// message with the play time. Every game ends so: a bunny alone with a positive total wins
-// alone, and when no bunny has one the message says that nobody scored.
+// message with the play time, a player's name after its bunny's: "Red bunny (Anna) : 65".
+// Every game ends so: a bunny alone with a positive total wins alone, and when no bunny has one
+// the message says that nobody scored.
 GameResult FinishScoring(const std::array<BunnyFinish, kBunnyCount>& bunnies,
-                         uint32_t elapsedTicks);
+                         uint32_t elapsedTicks, const PlayerNames& names = {});
 
 // The play time as the message gives it: " 1 hour 25 minutes", " 59 minutes" (hours only when
 // there are any, leftover seconds dropped), each part preceded by a blank.

@@ -7,18 +7,21 @@
 #include <optional>
 
 #include "board/CellNames.h"
+#include "common/TextEncoding.h"
 
 namespace {
 
 constexpr std::string_view kHeader = "quendrel-companion-record";
-// Version 2 added the line of the waiting sky tower, version 3 the moves that can be made again;
-// the records of every earlier version are read as ever.
-constexpr int kVersion = 3;
+// Version 2 added the line of the waiting sky tower, version 3 the moves that can be made again,
+// version 4 the players' names; the records of every earlier version are read as ever.
+constexpr int kVersion = 4;
 constexpr int kOldestVersion = 1;
 constexpr int kFirstVersionWithRedo = 3;
+constexpr int kFirstVersionWithNames = 4;
 constexpr std::string_view kPlayed = "played-ms";
 constexpr std::string_view kWaitingSkyTower = "waiting-sky-tower";
 constexpr std::string_view kRedo = "redo";
+constexpr std::string_view kName = "name";
 constexpr std::string_view kEnd = "end";
 // The version line and the play time come before the first move.
 constexpr int kLinesBeforeMoves = 2;
@@ -288,7 +291,34 @@ LineResult ReadMove(const std::vector<std::string_view>& words, Move& move) {
     return LineResult::Read;
 }
 
+// A name line's name: everything after its bunny's word and the blank that follows it.
+std::wstring NameOnLine(std::string_view line) {
+    const size_t bunnyStart = line.find_first_not_of(' ', kName.size());
+    const size_t nameStart = line.find(' ', bunnyStart);
+    return nameStart == std::string_view::npos ? std::wstring()
+                                               : PlayerName(Utf8ToWide(line.substr(nameStart + 1)));
+}
+
 }  // namespace
+
+std::wstring PlayerName(std::wstring_view typed) {
+    std::wstring name(typed);
+    for (wchar_t& c : name) {
+        if (c < L' ' || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0x2028 || c == 0x2029) {
+            c = L' ';
+        }
+    }
+    const size_t first = name.find_first_not_of(L' ');
+    if (first == std::wstring::npos) {
+        return {};
+    }
+    name = name.substr(first, name.find_last_not_of(L' ') + 1 - first);
+    if (name.size() > kPlayerNameLength) {
+        name.resize(kPlayerNameLength);
+        name.erase(name.find_last_not_of(L' ') + 1);
+    }
+    return name;
+}
 
 int LineOfMove(size_t moveIndex) {
     return static_cast<int>(moveIndex) + kLinesBeforeMoves + 1;
@@ -302,6 +332,13 @@ std::string RecordText(const GameRecord& record) {
     for (const Move& move : record.moves) {
         std::visit(MoveWriter{line}, move);
         text += line + '\n';
+    }
+    for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
+        const std::wstring name = PlayerName(record.names[slot]);
+        if (!name.empty()) {
+            text += std::string(kName) + ' ' + std::string(BunnyWord(BunnyOfSlot(slot))) + ' ' +
+                    WideToUtf8(name) + '\n';
+        }
     }
     if (IsCell(record.waitingSkyTower)) {
         text += std::string(kWaitingSkyTower) + ' ' + CellWord(record.waitingSkyTower) + '\n';
@@ -362,12 +399,14 @@ std::variant<GameRecord, RecordProblem> ReadRecordText(std::string_view text) {
     }
 
     GameRecord record;
+    bool namesBegun = false;
     int lineNumber = 1;
     size_t at = headerEnd + 1;
     while (at < body.size()) {
         ++lineNumber;
         const size_t end = body.find('\n', at);
-        const std::vector<std::string_view> words = Words(body.substr(at, end - at));
+        const std::string_view line = body.substr(at, end - at);
+        const std::vector<std::string_view> words = Words(line);
         at = end + 1;
         if (lineNumber == kLinesBeforeMoves) {
             const auto played = words.size() == 2 && words[0] == kPlayed
@@ -404,6 +443,21 @@ std::variant<GameRecord, RecordProblem> ReadRecordText(std::string_view text) {
             }
             record.waitingSkyTower = *cell;
             continue;
+        }
+        // The names come after every move, each bunny's once.
+        if (*version >= kFirstVersionWithNames && !words.empty() && words[0] == kName) {
+            const BunnySlot slot =
+                words.size() >= 3 ? SlotOfBunny(BunnyFrom(words[1]).value_or(Bunny::None)) : -1;
+            const std::wstring name = NameOnLine(line);
+            if (slot < 0 || name.empty() || !record.names[slot].empty()) {
+                return RecordProblem{RecordFault::Damaged, lineNumber};
+            }
+            record.names[slot] = name;
+            namesBegun = true;
+            continue;
+        }
+        if (namesBegun) {
+            return RecordProblem{RecordFault::Damaged, lineNumber};
         }
         Move move;
         switch (ReadMove(words, move)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,8 +18,17 @@ struct GameRecord {
     CellIndex waitingSkyTower = kNoCell;
     // Moves taken back that can be made again, the next one first.
     std::vector<Move> redo = {};
+    // The players' names by BunnySlot, as PlayerName cleaned them; empty where none was given.
+    std::array<std::wstring, kBunnyCount> names{};
     bool operator==(const GameRecord&) const = default;
 };
+
+// The longest name a player may have, in characters.
+inline constexpr size_t kPlayerNameLength = 40;
+
+// A player's name as the game keeps it: control characters (a line feed among them) turned into
+// blanks, blanks at either end dropped, at most kPlayerNameLength characters.
+std::wstring PlayerName(std::wstring_view typed);
 
 // What can be wrong with the text of a saved game.
 enum class RecordFault {
@@ -38,11 +48,12 @@ struct RecordProblem {
 };
 
 // The record as text: a version line, the play time, one move a line naming territories, bunnies
-// and buildings by name, the waiting sky tower if there is one, the moves that can be made again
-// ("redo" and the move's line), and a last line with the number of moves and a check sum of all
-// the lines before it, so that a file cut short or damaged anywhere is known for what it is.
-// Records of the earlier versions, which knew no waiting tower or no moves to make again, are
-// read as well.
+// and buildings by name, a line for each player's name, the waiting sky tower if there is one,
+// the moves that can be made again ("redo" and the move's line), and a last line with the number
+// of moves and a check sum of all the lines before it, so that a file cut short or damaged
+// anywhere is known for what it is. Records of the earlier versions, which knew no names
+// (version 3), no moves to make again (version 2) or no waiting tower (version 1), are read as
+// well.
 std::string RecordText(const GameRecord& record);
 
 // The last line of a record whose lines before it are `body`, holding `moves` moves.

@@ -97,7 +97,10 @@ GameSession::GameSession(GameStore* store, Clock clock)
 }
 
 GameSession::GameSession(ViewOnly, const GameRecord& record, size_t moveCount)
-    : readOnly(true), viewedPlayTime(record.playedMilliseconds), store(nullptr) {
+    : names(record.names),
+      readOnly(true),
+      viewedPlayTime(record.playedMilliseconds),
+      store(nullptr) {
     const size_t count = std::min(moveCount, record.moves.size());
     Restart({});
     std::vector<Move> played;
@@ -152,7 +155,7 @@ bool GameSession::Play(const Move& move) {
     }
     if (finishes) {
         finished = true;
-        result = FinishScoring(*finishes, PlayTime());
+        result = FinishScoring(*finishes, PlayTime(), names);
     }
     return true;
 }
@@ -500,6 +503,23 @@ std::vector<Move> GameSession::Redo() {
     }
     SaveGame();
     return made;
+}
+
+void GameSession::NamePlayer(BunnyColor bunny, std::wstring_view name) {
+    if (!Accepts() || finished || !IsBunny(bunny)) {
+        return;
+    }
+    std::wstring& kept = names[SlotOfBunny(bunny)];
+    const std::wstring cleaned = PlayerName(name);
+    if (kept != cleaned) {
+        kept = cleaned;
+        Changed();
+        SaveGame();
+    }
+}
+
+std::wstring GameSession::NameOf(BunnyColor bunny) const {
+    return IsBunny(bunny) ? names[SlotOfBunny(bunny)] : std::wstring();
 }
 
 bool GameSession::CanUndo() const {

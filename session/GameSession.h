@@ -30,7 +30,8 @@
 //
 // - Commands change it, and only they do: ChooseBunny, ClickTerritory, TypeLetter,
 //   TakeTerritories, ChangeTradingPost, PressControl, TakeTool, PutToolDown, EndPhase,
-//   HoldParchments, Undo, Redo, OfferSavedGame, ResumeSavedGame, SaveProblemTold. A command the
+//   HoldParchments, Undo, Redo, NamePlayer, OfferSavedGame, ResumeSavedGame, SaveProblemTold.
+//   A command the
 //   game does not allow now changes nothing.
 // - The session asks nobody. A command that needs the players' decision changes nothing and
 //   returns the Question (session/SessionQuestions.h); the front end asks it and brings the answer
@@ -102,6 +103,10 @@ class GameSession {
     std::vector<Move> Undo();
     // Makes the last step taken back again; answers its moves.
     std::vector<Move> Redo();
+    // The name of the player of a bunny, as PlayerName (record/RecordText.h) keeps it; an empty
+    // one takes the name away. Names are no moves: undo leaves them, and the game keeps them to
+    // its end.
+    void NamePlayer(BunnyColor bunny, std::wstring_view name);
     // Offers the game left unfinished in the store: asks ResumeGame, or tells (Notice) why it
     // cannot be played on. Until this has been called, no command acts and nothing is saved.
     Question OfferSavedGame();
@@ -120,6 +125,10 @@ class GameSession {
     // The first sky tower of a pair, placed and waiting for its partner, or kNoCell.
     CellIndex WaitingTower() const { return waitingTower; }
     const std::vector<Move>& Moves() const { return history.Played(); }
+    // The players' names by BunnySlot; empty where none was given.
+    const PlayerNames& Names() const { return names; }
+    // The name of the player of a bunny; empty when none was given.
+    std::wstring NameOf(BunnyColor bunny) const;
     bool CanUndo() const;
     bool CanRedo() const;
     // True when the tool in hand may be used on the territory now.
@@ -188,6 +197,7 @@ class GameSession {
     // By BunnySlot: the bunnies that held no territory when the first round was scored, which
     // sit out the rest of the game.
     std::array<bool, kBunnyCount> sittingOut{};
+    PlayerNames names;
     bool finished = false;
     std::optional<GameResult> result;
     bool readOnly = false;

@@ -26,7 +26,8 @@ GameRecord GameSession::Record() const {
     return {.playedMilliseconds = static_cast<int64_t>(PlayTime()),
             .moves = history.Played(),
             .waitingSkyTower = waitingTower,
-            .redo = history.Redoable()};
+            .redo = history.Redoable(),
+            .names = names};
 }
 
 bool GameSession::CanSave() const {
@@ -114,6 +115,7 @@ Question GameSession::ResumeSavedGame(bool resume) {
         }
         return {};
     }
+    names = record.names;
     Restart(record.moves);
     history = MoveHistory(record.moves, record.redo);
     if (IsCell(record.waitingSkyTower)) {

@@ -59,6 +59,22 @@ INSTANTIATE_TEST_SUITE_P(Languages, ScoreLine,
                                          ScoreLineCase{"French", "fr", "Lapin noir\u00a0: 50"}),
                          CaseName());
 
+// A player's name follows its bunny's wherever the message names the bunny; a bunny without one
+// is named as ever.
+TEST(FinalScoring, NamesThePlayersAfterTheirBunnies) {
+    const Finishes finishes = {{{60, 0, false}, {60, 0, false}, {20, 0, false}, {0, 0, false}}};
+    const auto result = FinishScoring(finishes, 0, {L"", L"Anna", L"Zoë", L"Pia"});
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(WideToUtf8(result->message),
+              "The game is now over! Time it took to play: 0 minutes. Final score:\n"
+              "\n"
+              "Black bunny : 60\n"
+              "Red bunny (Anna) : 60\n"
+              "Yellow bunny (Zoë) : 20\n"
+              "\n"
+              "The winner is... Black bunny and Red bunny (Anna)! Congratulations!");
+}
+
 TEST(FinalScoring, PlayTime) {
     const std::pair<uint32_t, const char*> cases[] = {
         {0, " 0 minutes"},

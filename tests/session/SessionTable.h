@@ -47,6 +47,9 @@ inline std::string Difference(const GameSession& one, const GameSession& other) 
     if (one.Moves() != other.Moves()) {
         return "moves";
     }
+    if (one.Names() != other.Names()) {
+        return "names";
+    }
     return "";
 }
 

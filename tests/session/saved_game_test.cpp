@@ -20,7 +20,11 @@ class SessionSavedGame : public testing::Test {
         // A game into round 2 after a minute and a half, left unfinished.
         GameStore store(folder);
         GameSession session(&store, clock.Reader());
+        session.NamePlayer(Bunny::Red, L" Anna\n");
         PlayIntoRoundTwo(session);
+        session.NamePlayer(Bunny::Pink, L"Pia");
+        session.NamePlayer(Bunny::Black, L"Ben");
+        session.NamePlayer(Bunny::Pink, L"");  // given and taken back
         clock.now = 90 * 1000;
         played = session.Moves();
     }
@@ -45,8 +49,11 @@ TEST_F(SessionSavedGame, IsOfferedAndPlayedOnWithItsPlayTime) {
     session.ClickTerritory(50);  // before the answer, nothing is played either
     EXPECT_TRUE(session.Moves().empty());
 
+    EXPECT_EQ(session.Names(), PlayerNames{});  // nor are the names of the game offered shown
     session.ResumeSavedGame(true);
     EXPECT_EQ(session.Moves(), played);
+    EXPECT_EQ(session.Names(), (PlayerNames{L"Ben", L"Anna", L"", L""}));
+    EXPECT_EQ(session.NameOf(Bunny::Red), L"Anna");
     EXPECT_EQ(session.State().round, 2);
     EXPECT_FALSE(session.StateOf(Control::YellowBunny).usable);
     EXPECT_EQ(session.GameBoard()[50].owner, Bunny::None);
@@ -65,6 +72,7 @@ TEST_F(SessionSavedGame, ANewGameInsteadPutsTheOldOneAside) {
         session.ResumeSavedGame(false);
         EXPECT_TRUE(session.Moves().empty());
         EXPECT_EQ(Difference(session, GameSession()), "");
+        EXPECT_EQ(session.Names(), PlayerNames{});
         session.ClickTerritory(0);
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(folder / "aside"), fs::directory_iterator()), 1);

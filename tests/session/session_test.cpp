@@ -475,6 +475,29 @@ INSTANTIATE_TEST_SUITE_P(
                 {}}),
     CaseName());
 
+// The players' names go into the final message and the record, and a view of the record shows
+// them; once the game is over they are kept as they were.
+TEST(SessionNames, AreInTheFinalMessageTheRecordAndItsView) {
+    TestClock clock;
+    GameSession session(nullptr, clock.Reader());
+    session.NamePlayer(Bunny::Red, L"Anna");
+    session.NamePlayer(Bunny::None, L"Nobody");
+    PlayTiedGame(session);
+    session.HoldParchments({});
+    session.NamePlayer(Bunny::Black, L"Late");
+    ASSERT_TRUE(session.Result());
+    EXPECT_EQ(session.Result()->message,
+              L"The game is now over! Time it took to play: 0 minutes. Final score:\n\n"
+              L"Black bunny : 4\nRed bunny (Anna) : 4\n\n"
+              L"The winner is... Black bunny and Red bunny (Anna)! Congratulations!");
+    EXPECT_EQ(session.Names(), (PlayerNames{L"", L"Anna", L"", L""}));
+    const GameRecord record = session.Record();
+    EXPECT_EQ(record.names, session.Names());
+    const auto view = GameSession::Viewing(record, record.moves.size());
+    EXPECT_EQ(view->Names(), session.Names());
+    EXPECT_EQ(view->Result()->message, session.Result()->message);
+}
+
 // Two games in one process share nothing: board, state, history and clock are each their own.
 TEST(SessionsSideBySide, AreIndependent) {
     TestClock firstClock;

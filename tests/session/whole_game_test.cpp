@@ -318,12 +318,14 @@ TEST(SessionWholeGame, AViewAtAnyMoveIsTheGameAfterThatManyMoves) {
     view->EndPhase();
     view->TakeTerritories(Bunny::Pink, {Cell(L"J9")}, {});
     view->Undo();
+    view->NamePlayer(Bunny::Red, L"Anna");
     EXPECT_TRUE(std::holds_alternative<std::monostate>(view->TypeLetter(L'a')));
     EXPECT_EQ(view->Revision(), revision);
     EXPECT_EQ(view->Moves().size(), 5u);
     EXPECT_TRUE(view->ReadOnly());
     EXPECT_FALSE(view->CanUndo());
     EXPECT_EQ(view->GameBoard()[Cell(L"J10")].owner, Bunny::None);
+    EXPECT_EQ(view->NameOf(Bunny::Red), L"");
 }
 
 }  // namespace
