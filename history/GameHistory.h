@@ -39,7 +39,7 @@ struct HistoryGame {
     // The bunnies that took part (those with a player's name, a territory ever taken or points),
     // best first, equal totals in the order Black, Red, Yellow, Pink.
     std::vector<HistoryBunny> bunnies;
-    // The game-over message, for a finished game with a result.
+    // The game-over message of a finished game.
     std::wstring resultMessage;
 };
 

@@ -48,8 +48,8 @@ struct GameResult {
 // message with the play time, a player's name after its bunny's: "Red bunny (Anna) : 65".
 // Every game ends so: a bunny alone with a positive total wins alone, and when no bunny has one
 // the message says that nobody scored.
-GameResult FinishScoring(const std::array<BunnyFinish, kBunnyCount>& bunnies,
-                         uint32_t elapsedTicks, const PlayerNames& names = {});
+GameResult FinishScoring(const std::array<BunnyFinish, kBunnyCount>& bunnies, uint32_t elapsedTicks,
+                         const PlayerNames& names = {});
 
 // The play time as the message gives it: " 1 hour 25 minutes", " 59 minutes" (hours only when
 // there are any, leftover seconds dropped), each part preceded by a blank.

@@ -107,7 +107,7 @@ class History : public testing::Test {
         std::string damaged = redAhead;
         damaged[damaged.find("A5")] = 'B';
         Write(finished / "game-2026-03-04T08-00-00Z.txt", damaged);
-        // Red's only two territories in a version that knew no names, finished with no result.
+        // Red's only two territories in a version that knew no names, finished: Red wins alone.
         Write(finished / "game-2026-02-02T12-00-00Z-2.txt",
               OlderVersionText(Played(
                                    [](GameSession& s) {
@@ -165,11 +165,7 @@ TEST_F(History, ListsEveryGameNewestFirstWithItsBunniesAndProblems) {
          4,
          {{Bunny::Red, L"Anna", 12, 1, true}, {Bunny::Black, L"", 4, 2, false}}},
         {"unreadable-2026-02-03T09-00-00Z.txt", RecordFault::RefusedMove, false, 0, {}},
-        {"game-2026-02-02T12-00-00Z-2.txt",
-         std::nullopt,
-         true,
-         4,
-         {{Bunny::Red, L"", 4, 1, false}}},
+        {"game-2026-02-02T12-00-00Z-2.txt", std::nullopt, true, 4, {{Bunny::Red, L"", 4, 1, true}}},
         {"unfinished-2026-02-01T09-00-00Z.txt",
          std::nullopt,
          false,
@@ -198,11 +194,31 @@ TEST_F(History, ListsEveryGameNewestFirstWithItsBunniesAndProblems) {
     EXPECT_EQ(games[7].when, kJanuary15);  // when the copied game was written
     EXPECT_EQ(games[3].when, 1772395200);  // 2026-03-01T20:00:00Z, from its name
     EXPECT_NE(games[3].resultMessage.find(L"Red bunny (Anna) : 12"), std::wstring::npos);
-    EXPECT_TRUE(games[5].resultMessage.empty());  // one bunny with points: no result
+    EXPECT_NE(games[5].resultMessage.find(L"The winner is... Red bunny!"), std::wstring::npos);
+}
+
+// A game killed during its final message is left as the current game with its Parchments held:
+// the next start asks nothing about it, and the history shows it finished, with its result.
+TEST_F(History, AFinishedGameNeverShownIsFiledAndShownWithItsResult) {
+    Write(store->CurrentFile(),
+          RecordText(Played([](GameSession& s) { PlayTwoFiefs(s, true, 4); }, kMinute,
+                            {L"", L"Anna", L"", L""})));
+    {
+        GameSession session(store.get());
+        EXPECT_FALSE(session.HasSavedGameToOffer());
+        EXPECT_TRUE(std::holds_alternative<std::monostate>(session.OfferSavedGame()));
+    }
+    EXPECT_FALSE(fs::exists(store->CurrentFile()));
+    const std::vector<HistoryGame> games = ReadHistory(*store);
+    ASSERT_EQ(games.size(), 10u);
+    EXPECT_EQ(games[0].file.parent_path(), store->FinishedFolder());  // filed today: the newest
+    EXPECT_TRUE(games[0].finished);
+    EXPECT_NE(games[0].resultMessage.find(L"Red bunny (Anna) : 12\nBlack bunny : 4\n"),
+              std::wstring::npos);
 }
 
 // Counted by hand from the games above. Finished: Anna won with Red at 12 against Black at 4,
-// and tied with Ben at 4; an unnamed Red ended alone at 4. Put aside: an unnamed Red and Black
+// and tied with Ben at 4; an unnamed Red won alone at 4. Put aside: an unnamed Red and Black
 // in round 2 after 90 seconds; an unnamed Red after 30 seconds, and again after 1 second.
 TEST_F(History, StatisticsCountEachPlayersGamesWinsTotalsAndTime) {
     const HistoryStatistics statistics = StatisticsOf(ReadHistory(*store));
@@ -213,7 +229,7 @@ TEST_F(History, StatisticsCountEachPlayersGamesWinsTotalsAndTime) {
         {L"Anna", 2, 2, 16, 12, 8, 180 * kMinute - 1000},
         {kBen, 1, 1, 4, 4, 4, 60 * kMinute - 1000},
         {L"Black bunny", 1, 0, 4, 4, 4, 120 * kMinute + 90 * 1000},
-        {L"Red bunny", 1, 0, 4, 4, 4, 10 * kMinute + aside},
+        {L"Red bunny", 1, 1, 4, 4, 4, 10 * kMinute + aside},
     };
     EXPECT_EQ(statistics.players, expected);
     EXPECT_DOUBLE_EQ(statistics.players[0].AverageTotal(), 8.0);
@@ -236,7 +252,7 @@ TEST_F(History, ExportsEveryReadableGameAsCsv) {
               "2026-03-02 20:00,0:59:59,Red,Anna,4,1,yes\r\n"
               "2026-03-01 20:00,2:00:00,Red,Anna,12,1,yes\r\n"
               "2026-03-01 20:00,2:00:00,Black,,4,2,no\r\n"
-              "2026-02-02 12:00,0:10:00,Red,,4,1,no\r\n"
+              "2026-02-02 12:00,0:10:00,Red,,4,1,yes\r\n"
               "2026-02-01 09:00,0:00:30,Red,,0,,\r\n"
               "2026-01-15 00:00,0:00:01,Red,,0,,\r\n");
 }

@@ -63,9 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, ScoreLine,
 // is named as ever.
 TEST(FinalScoring, NamesThePlayersAfterTheirBunnies) {
     const Finishes finishes = {{{60, 0, false}, {60, 0, false}, {20, 0, false}, {0, 0, false}}};
-    const auto result = FinishScoring(finishes, 0, {L"", L"Anna", L"Zoë", L"Pia"});
-    ASSERT_TRUE(result.has_value());
-    EXPECT_EQ(WideToUtf8(result->message),
+    const GameResult result = FinishScoring(finishes, 0, {L"", L"Anna", L"Zoë", L"Pia"});
+    EXPECT_EQ(WideToUtf8(result.message),
               "The game is now over! Time it took to play: 0 minutes. Final score:\n"
               "\n"
               "Black bunny : 60\n"
