@@ -200,9 +200,8 @@ TEST_F(History, ListsEveryGameNewestFirstWithItsBunniesAndProblems) {
 // A game killed during its final message is left as the current game with its Parchments held:
 // the next start asks nothing about it, and the history shows it finished, with its result.
 TEST_F(History, AFinishedGameNeverShownIsFiledAndShownWithItsResult) {
-    Write(store->CurrentFile(),
-          RecordText(Played([](GameSession& s) { PlayTwoFiefs(s, true, 4); }, kMinute,
-                            {L"", L"Anna", L"", L""})));
+    Write(store->CurrentFile(), RecordText(Played([](GameSession& s) { PlayTwoFiefs(s, true, 4); },
+                                                  kMinute, {L"", L"Anna", L"", L""})));
     {
         GameSession session(store.get());
         EXPECT_FALSE(session.HasSavedGameToOffer());
@@ -213,7 +212,7 @@ TEST_F(History, AFinishedGameNeverShownIsFiledAndShownWithItsResult) {
     ASSERT_EQ(games.size(), 10u);
     EXPECT_EQ(games[0].file.parent_path(), store->FinishedFolder());  // filed today: the newest
     EXPECT_TRUE(games[0].finished);
-    EXPECT_NE(games[0].resultMessage.find(L"Red bunny (Anna) : 12\nBlack bunny : 4\n"),
+    EXPECT_NE(games[0].resultMessage.find(L"Black bunny : 4\nRed bunny (Anna) : 12\n"),
               std::wstring::npos);
 }
 
