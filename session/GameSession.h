@@ -30,7 +30,8 @@
 //
 // - Commands change it, and only they do: ChooseBunny, ClickTerritory, TypeLetter,
 //   TakeTerritories, ChangeTradingPost, PressControl, TakeTool, PutToolDown, EndPhase,
-//   HoldParchments, Undo, Redo, NamePlayer, OfferSavedGame, ResumeSavedGame, SaveProblemTold.
+//   HoldParchments, Undo, Redo, NamePlayer, OfferSavedGame, ResumeSavedGame, NewGame,
+//   SaveProblemTold.
 //   A command the
 //   game does not allow now changes nothing.
 // - The session asks nobody. A command that needs the players' decision changes nothing and
@@ -113,6 +114,10 @@ class GameSession {
     // The answer to ResumeGame: Yes plays the saved game on; No keeps it aside and starts anew,
     // or tells (Notice) that it stays where it is and this game is saved under another name.
     Question ResumeSavedGame(bool resume);
+    // A new game, the players having said Yes: the game being played, when unfinished, is put
+    // aside in the store with its play time and names, kept and never deleted, and the new game
+    // starts with no moves, names or play time.
+    void NewGame();
     // The players have read SaveProblem().
     void SaveProblemTold();
 

@@ -125,6 +125,22 @@ Question GameSession::ResumeSavedGame(bool resume) {
     return {};
 }
 
+void GameSession::NewGame() {
+    if (!Accepts()) {
+        return;
+    }
+    if (!finished && !history.Played().empty() && CanSave()) {
+        saver->Save(Record());
+        saver->Flush();
+        // Saving the new game must not overwrite the old one.
+        savingOff = !store->PutAside("unfinished");
+    }
+    Restart({});
+    history = MoveHistory();
+    names = {};
+    startTick = clock();
+}
+
 std::optional<questions::Notice> GameSession::SaveProblem() const {
     if (toldSaveProblem || store == nullptr) {
         return std::nullopt;

@@ -4,6 +4,8 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "session/SessionTable.h"
@@ -82,6 +84,41 @@ TEST_F(SessionSavedGame, ANewGameInsteadPutsTheOldOneAside) {
     ASSERT_TRUE(std::holds_alternative<questions::ResumeGame>(session.OfferSavedGame()));
     session.ResumeSavedGame(true);
     EXPECT_EQ(session.Moves(), (std::vector<Move>{moves::Take{Bunny::Red, {{0, false}}}}));
+}
+
+// A new game puts the game in play aside, whole and resumable, and the new one is kept instead.
+TEST_F(SessionSavedGame, ANewGamePutsTheGameInPlayAside) {
+    {
+        GameStore store(folder);
+        GameSession session(&store, clock.Reader());
+        session.OfferSavedGame();
+        session.ResumeSavedGame(true);
+        clock.now += 30 * 1000;
+        session.NewGame();
+        EXPECT_EQ(Difference(session, GameSession()), "");
+        EXPECT_EQ(session.PlayTime(), 0u);
+        session.ClickTerritory(0);
+    }
+    ASSERT_TRUE(fs::is_directory(folder / "aside"));
+    std::vector<fs::path> aside(fs::directory_iterator(folder / "aside"), fs::directory_iterator());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(aside[0].filename().string().starts_with("unfinished-"));
+    std::ifstream file(aside[0]);
+    const std::string text((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
+    const auto read = ReadRecordText(text);
+    ASSERT_TRUE(std::holds_alternative<GameRecord>(read)) << text;
+    const GameRecord& put = std::get<GameRecord>(read);
+    EXPECT_EQ(put.moves, played);
+    EXPECT_EQ(put.names, (PlayerNames{L"Ben", L"Anna", L"", L""}));
+    EXPECT_EQ(put.playedMilliseconds, 120 * 1000);
+    // The new game is the one offered at the next start.
+    GameStore store(folder);
+    GameSession session(&store, clock.Reader());
+    session.OfferSavedGame();
+    session.ResumeSavedGame(true);
+    EXPECT_EQ(session.Moves(), (std::vector<Move>{moves::Take{Bunny::Red, {{0, false}}}}));
+    EXPECT_EQ(session.Names(), PlayerNames{});
 }
 
 }  // namespace
