@@ -87,8 +87,8 @@ GameResult FinishScoring(const std::array<BunnyFinish, kBunnyCount>& bunnies, ui
             const BunnyColor bunny = BunnyOfSlot(slot);
             result.message += FillText(LoadText(TextId::kFinalScoreLine),
                                        {NamedBunny(bunny, names), IntToText(total)}) +
-                              L" ";
-                               ranking.push_back({bunny, total, finish.holdsOpportunist});
+                              L"\n";
+            ranking.push_back({bunny, total, finish.holdsOpportunist});
         }
     }
     if (ranking.empty()) {
