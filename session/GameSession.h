@@ -116,8 +116,9 @@ class GameSession {
     Question ResumeSavedGame(bool resume);
     // A new game, the players having said Yes: the game being played, when unfinished, is put
     // aside in the store with its play time and names, kept and never deleted, and the new game
-    // starts with no moves, names or play time.
-    void NewGame();
+    // starts with no moves, names or play time. Tells (Notice) when the unfinished game could not
+    // be moved and stays where it is, the new game being saved under another name beside it.
+    Question NewGame();
     // The players have read SaveProblem().
     void SaveProblemTold();
 

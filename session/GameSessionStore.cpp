@@ -125,20 +125,26 @@ Question GameSession::ResumeSavedGame(bool resume) {
     return {};
 }
 
-void GameSession::NewGame() {
+Question GameSession::NewGame() {
     if (!Accepts()) {
-        return;
+        return {};
     }
+    Question problem;
     if (!finished && !history.Played().empty() && CanSave()) {
         saver->Save(Record());
         saver->Flush();
-        // Saving the new game must not overwrite the old one.
-        savingOff = !store->PutAside("unfinished");
+        // A game that cannot be moved stays where it is, and the new one is saved beside it.
+        const std::filesystem::path file = store->CurrentFile();
+        if (!store->PutAside("unfinished")) {
+            problem = questions::Notice{
+                NotMovedAsideText(file, store->FilingProblem(), store->CurrentFile())};
+        }
     }
     Restart({});
     history = MoveHistory();
     names = {};
     startTick = clock();
+    return problem;
 }
 
 std::optional<questions::Notice> GameSession::SaveProblem() const {

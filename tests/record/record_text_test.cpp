@@ -119,49 +119,48 @@ GameRecord EveryKindOfMoveWithout(bool redo, bool names) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SavedVersions,
-    testing::Values(
-        SavedVersion{"version_1_no_waiting_tower",
-                     "quendrel-companion-record 1\n"
-                     "played-ms 61000\n"
-                     "take Red A1 A3\n"
-                     "end-phase\n"
-                     "sky-towers A1 A3\n"
-                     "end 3 b022bf79\n",
-                     {.playedMilliseconds = 61000,
-                      .moves = {moves::Take{Bunny::Red, {{0, false}, {2, false}}},
-                                moves::EndPhase{}, moves::SkyTowerPair{0, 2}}}},
-        SavedVersion{"version_2_waiting_tower",
-                     "quendrel-companion-record 2\n"
-                     "played-ms 61000\n"
-                     "take Red A1 A3\n"
-                     "end-phase\n"
-                     "waiting-sky-tower A1\n"
-                     "end 2 2c3cdf21\n",
-                     {.playedMilliseconds = 61000,
-                      .moves = {moves::Take{Bunny::Red, {{0, false}, {2, false}}},
-                                moves::EndPhase{}},
-                      .waitingSkyTower = 0}},
-        SavedVersion{"version_2_every_kind_of_move",
-                     "quendrel-companion-record 2\n" + kEveryKindOfMoveLines +
-                         "waiting-sky-tower C4\n"
-                         "end 13 48651668\n",
-                     EveryKindOfMoveWithout(/*redo=*/false, /*names=*/false)},
-        SavedVersion{"version_3_moves_to_make_again",
-                     "quendrel-companion-record 3\n" + kEveryKindOfMoveLines +
-                         "waiting-sky-tower C4\n"
-                         "redo remove C5\n"
-                         "redo take Pink C6+camp\n"
-                         "end 13 9c196c60\n",
-                     EveryKindOfMoveWithout(/*redo=*/true, /*names=*/false)},
-        SavedVersion{"version_4_names",
-                     "quendrel-companion-record 4\n" + kEveryKindOfMoveLines +
-                         "name Black Ben\n"
-                         "name Yellow Zo\xc3\xab Anne\n"
-                         "waiting-sky-tower C4\n"
-                         "redo remove C5\n"
-                         "redo take Pink C6+camp\n"
-                         "end 13 842c0dd9\n",
-                     EveryKindOfMove()}),
+    testing::Values(SavedVersion{"version_1_no_waiting_tower",
+                                 "quendrel-companion-record 1\n"
+                                 "played-ms 61000\n"
+                                 "take Red A1 A3\n"
+                                 "end-phase\n"
+                                 "sky-towers A1 A3\n"
+                                 "end 3 b022bf79\n",
+                                 {.playedMilliseconds = 61000,
+                                  .moves = {moves::Take{Bunny::Red, {{0, false}, {2, false}}},
+                                            moves::EndPhase{}, moves::SkyTowerPair{0, 2}}}},
+                    SavedVersion{"version_2_waiting_tower",
+                                 "quendrel-companion-record 2\n"
+                                 "played-ms 61000\n"
+                                 "take Red A1 A3\n"
+                                 "end-phase\n"
+                                 "waiting-sky-tower A1\n"
+                                 "end 2 2c3cdf21\n",
+                                 {.playedMilliseconds = 61000,
+                                  .moves = {moves::Take{Bunny::Red, {{0, false}, {2, false}}},
+                                            moves::EndPhase{}},
+                                  .waitingSkyTower = 0}},
+                    SavedVersion{"version_2_every_kind_of_move",
+                                 "quendrel-companion-record 2\n" + kEveryKindOfMoveLines +
+                                     "waiting-sky-tower C4\n"
+                                     "end 13 48651668\n",
+                                 EveryKindOfMoveWithout(/*redo=*/false, /*names=*/false)},
+                    SavedVersion{"version_3_moves_to_make_again",
+                                 "quendrel-companion-record 3\n" + kEveryKindOfMoveLines +
+                                     "waiting-sky-tower C4\n"
+                                     "redo remove C5\n"
+                                     "redo take Pink C6+camp\n"
+                                     "end 13 9c196c60\n",
+                                 EveryKindOfMoveWithout(/*redo=*/true, /*names=*/false)},
+                    SavedVersion{"version_4_names",
+                                 "quendrel-companion-record 4\n" + kEveryKindOfMoveLines +
+                                     "name Black Ben\n"
+                                     "name Yellow Zo\xc3\xab Anne\n"
+                                     "waiting-sky-tower C4\n"
+                                     "redo remove C5\n"
+                                     "redo take Pink C6+camp\n"
+                                     "end 13 842c0dd9\n",
+                                 EveryKindOfMove()}),
     CaseName());
 
 // Whatever the players type, the record keeps a name on its own line and reads it back as kept.
