@@ -26,7 +26,10 @@ constexpr unsigned kUndoHintTextSize = 13;
 constexpr unsigned kSmallestUndoHintTextSize = kSmallestTextSize;
 const sf::Color kUndoHintColour(90, 40, 50);
 constexpr unsigned kLimitTextSize = 13;
-static_assert(kLimitTextSize >= kSmallestTextSize && kHeaderTextSize >= kSmallestTextSize,
+// The players' names: as small as stays readable, so that a name of some length fits its panel.
+constexpr unsigned kNameTextSize = kSmallestTextSize;
+static_assert(kLimitTextSize >= kSmallestTextSize && kHeaderTextSize >= kSmallestTextSize &&
+                  kNameTextSize >= kSmallestTextSize,
               "every text stays readable in the smallest window");
 
 void SetUpText(sf::Text& text, const sf::Font& font, int32_t x, int32_t y) {
@@ -73,6 +76,8 @@ void CMainGameMode::Init(sf::RenderWindow& window, const Settings& newSettings) 
         for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
             SetUpText(fiefTexts[slot], font, header[slot].fiefTextX, settings.BunnyFiefTextY);
             SetUpText(scoreTexts[slot], font, header[slot].scoreTextX, settings.ScoreTextY);
+            SetUpText(nameTexts[slot], font, 0, 0);
+            nameTexts[slot].setFillColor(KeyTagInk);
         }
         SetUpText(roundText, font, settings.RoundNumberX, settings.RoundNumberY);
         SetUpText(limitText, font, 0, 0);
@@ -152,6 +157,7 @@ void CMainGameMode::SizeTexts() {
     for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
         SetTextSize(fiefTexts[slot], kHeaderTextSize, shownScale);
         SetTextSize(scoreTexts[slot], kHeaderTextSize, shownScale);
+        SetTextSize(nameTexts[slot], kNameTextSize, shownScale);
     }
     SetTextSize(roundText, kRoundTextSize, shownScale);
     SetTextSize(limitText, kLimitTextSize, shownScale);

@@ -17,6 +17,7 @@
 #include "common/WindowFit.h"
 #include "dialogs/ScoreSheetWindow.h"
 #include "dialogs/UserInterface.h"
+#include "game/DoubleClick.h"
 #include "game/HeldKeys.h"
 #include "game/IGameMode.h"
 #include "game/KeyCommands.h"
@@ -70,6 +71,8 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     // front ends (the keyboard) come in here too.
     void OnTerritoryClick(CellIndex cell);
     void RunButtonCommand(ButtonId id);
+    // The players' names asked in their dialog, as a double-click on a bunny's panel does.
+    void AskNames();
 
     const GameSession& Session() const { return session; }
     GameSession& Session() { return session; }
@@ -109,6 +112,8 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     // A click on a usable button, or its key.
     GameModeId PressButton(ButtonId id);
     bool InAboutArea(int32_t x, int32_t y) const;
+    // The bunny whose header panel holds the layout point, as a BunnySlot; -1 for none.
+    BunnySlot PanelAt(int32_t x, int32_t y) const;
     // Asks the question a command of the session named, and brings the answer to the session.
     void Ask(const Question& question);
     // The buttons as the session allows its controls now.
@@ -149,6 +154,7 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     void DrawPointerPicture(sf::RenderWindow& window, const PointerPicture& picture);
     void DrawLimitsReached(sf::RenderWindow& window);
     void DrawHeaderNumbers(sf::RenderWindow& window);
+    void DrawHeaderNames(sf::RenderWindow& window);
     void DrawRoundAndPhase(sf::RenderWindow& window);
     void SetUpUndoHint();
     // The territories where the tool in hand may go (MainGameModeMarks.cpp), and, for a waiting sky
@@ -186,6 +192,9 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     sf::Text roundText;
     sf::Text limitText;
     std::array<sf::Text, kBunnyCount> scoreTexts;
+    std::array<sf::Text, kBunnyCount> nameTexts;
+    // Two quick clicks on a bunny's panel open the players' names.
+    DoubleClick panelClicks;
     // The options and the screen layout from Init: what every click and frame measures by.
     Settings settings;
     GameSession session;

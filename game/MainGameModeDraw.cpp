@@ -9,6 +9,7 @@
 #include "render/ButtonId.h"
 #include "render/Colours.h"
 #include "render/CursorFrame.h"
+#include "render/HeaderNames.h"
 #include "render/HeaderNumbers.h"
 #include "render/HeaderTexts.h"
 #include "render/LayoutView.h"
@@ -52,6 +53,7 @@ void CMainGameMode::Draw(sf::RenderWindow& window) {
         DrawCursorFrame(window, cursor.Cell(), settings);
     }
     DrawHeaderNumbers(window);
+    DrawHeaderNames(window);
     DrawKeyTags(window);
     DrawRoundAndPhase(window);
     DrawSheetButton(window);
@@ -176,6 +178,27 @@ void CMainGameMode::DrawHeaderNumbers(sf::RenderWindow& window) {
         fiefTexts[slot].setString(std::to_string(session.State().FiefCount(bunny)));
         PlaceHeaderNumber(fiefTexts[slot], header[slot].fiefTextX, header[slot]);
         window.draw(fiefTexts[slot]);
+    }
+}
+
+// Each player's name beside their bunny, shortened to its place on the panel.
+void CMainGameMode::DrawHeaderNames(sf::RenderWindow& window) {
+    const std::array<HeaderPlace, kBunnyCount> header = HeaderPlaces(settings);
+    for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
+        const std::wstring& name = session.NameOf(BunnyOfSlot(slot));
+        if (name.empty()) {
+            continue;
+        }
+        sf::Text& text = nameTexts[slot];
+        const sf::FloatRect area = HeaderNameArea(header[slot], settings);
+        const auto widthOf = [&text](std::wstring_view shown) {
+            text.setString(sf::String(std::wstring(shown)));
+            return text.getGlobalBounds().width;
+        };
+        text.setString(sf::String(ShortenedToWidth(name, area.width, widthOf)));
+        // The text's own top is above its letters: its letters start at the area's top.
+        text.setPosition(area.left, area.top - std::round(text.getLocalBounds().top / shownScale));
+        window.draw(text);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "board/BoardLayout.h"
 #include "common/TextIds.h"
+#include "common/Ticks.h"
 #include "common/Texts.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/AddCampDlg.h"
@@ -12,6 +13,8 @@
 #include "dialogs/Questions.h"
 #include "game/ControlButtons.h"
 #include "game/MainGameMode.h"
+#include "game/PlayerNames.h"
+#include "render/HeaderNumbers.h"
 #include "render/LayoutView.h"
 
 using enum ButtonId;
@@ -89,7 +92,17 @@ GameModeId CMainGameMode::OnLeftClick(int32_t x, int32_t y) {
         ToggleScoreSheet();
     }
     const std::optional<ButtonId> button = ButtonAt(x, y);
-    return button ? PressButton(*button) : GameMode::kMainMode;
+    const GameModeId next = button ? PressButton(*button) : GameMode::kMainMode;
+    if (panelClicks.Press(PanelAt(x, y), GetTickCount())) {
+        AskNames();
+    }
+    return next;
+}
+
+void CMainGameMode::AskNames() {
+    if (!session.Finished()) {
+        AskPlayerNames(ui, session);
+    }
 }
 
 GameModeId CMainGameMode::PressButton(ButtonId id) {
@@ -182,6 +195,19 @@ void CMainGameMode::ShowControls() {
         SetButtonEnabled(kButtonOfControl[i], control.usable);
         SetButtonActive(kButtonOfControl[i], control.active);
     }
+}
+
+BunnySlot CMainGameMode::PanelAt(int32_t x, int32_t y) const {
+    if (y < settings.BunnyInfoY || y >= int64_t{settings.BunnyInfoY} + settings.BunnyInfoHeight) {
+        return -1;
+    }
+    const std::array<HeaderPlace, kBunnyCount> header = HeaderPlaces(settings);
+    for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
+        if (header[slot].panelX <= x && x < int64_t{header[slot].panelX} + header[slot].panelWidth) {
+            return slot;
+        }
+    }
+    return -1;
 }
 
 bool CMainGameMode::InAboutArea(int32_t x, int32_t y) const {

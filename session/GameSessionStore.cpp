@@ -71,7 +71,9 @@ Question GameSession::OfferSavedGame() {
         }
     } else {
         GameRecord& record = std::get<GameRecord>(saved);
+        // A game with no move yet is nothing to ask about; its names are kept as given.
         if (record.moves.empty() && !IsCell(record.waitingSkyTower)) {
+            names = record.names;
             return {};
         }
         Board replayed;

@@ -121,4 +121,22 @@ TEST_F(SessionSavedGame, ANewGamePutsTheGameInPlayAside) {
     EXPECT_EQ(session.Names(), PlayerNames{});
 }
 
+// Names given before the first move are no game to ask about, but they are the players': the
+// next start shows them without a question.
+TEST_F(SessionSavedGame, NamesGivenBeforeTheFirstMoveComeBackWithoutAQuestion) {
+    {
+        GameStore store(folder);
+        GameSession session(&store, clock.Reader());
+        session.OfferSavedGame();
+        session.ResumeSavedGame(true);
+        session.NewGame();
+        session.NamePlayer(Bunny::Yellow, L"Zoë");
+    }
+    GameStore store(folder);
+    GameSession session(&store, clock.Reader());
+    EXPECT_EQ(session.OfferSavedGame(), Question());
+    EXPECT_TRUE(session.Moves().empty());
+    EXPECT_EQ(session.Names(), (PlayerNames{L"", L"", L"Zoë", L""}));
+}
+
 }  // namespace
