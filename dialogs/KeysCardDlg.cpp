@@ -64,6 +64,8 @@ constexpr ControlTemplate kControls[] = {
     What(KeysCardRow::DropTool, N_(L"Put the tool in hand down")),
     KeyName(KeysCardRow::UndoRedo),
     What(KeysCardRow::UndoRedo, N_(L"Take back the last move, make it again")),
+    KeyName(KeysCardRow::NewGame),
+    What(KeysCardRow::NewGame, N_(L"Start a new game; the game in play is put aside")),
     KeyName(KeysCardRow::Exit),
     What(KeysCardRow::Exit, N_(L"Exit")),
     KeyName(KeysCardRow::Card),

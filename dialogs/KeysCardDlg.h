@@ -21,6 +21,7 @@ enum class KeysCardRow {
     Remove,
     DropTool,
     UndoRedo,
+    NewGame,
     Exit,
     Card,
 };

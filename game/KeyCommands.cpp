@@ -67,6 +67,9 @@ KeyCommand CommandOfKey(const sf::Event::KeyEvent& key) {
         if (key.code == sf::Keyboard::Y && !key.shift) {
             return keys::Redo{};
         }
+        if (key.code == sf::Keyboard::N && !key.shift) {
+            return keys::NewGame{};
+        }
     }
     // Alt and the system key go with the desktop's own shortcuts.
     if (key.alt || key.system) {
@@ -162,6 +165,8 @@ std::wstring_view KeysCardName(KeysCardRow row) {
             return N_(L"Esc");
         case KeysCardRow::UndoRedo:
             return N_(L"Ctrl+Z, Ctrl+Y");
+        case KeysCardRow::NewGame:
+            return N_(L"Ctrl+N");
         case KeysCardRow::Exit:
             return *ButtonKeyName(BtnExit);
         case KeysCardRow::Card:

@@ -42,6 +42,9 @@ struct Redo {
 struct ToggleScoreSheet {
     bool operator==(const ToggleScoreSheet&) const = default;
 };
+struct NewGame {
+    bool operator==(const NewGame&) const = default;
+};
 struct EnterCoordinates {
     wchar_t letter;
     bool operator==(const EnterCoordinates&) const = default;
@@ -50,7 +53,8 @@ struct EnterCoordinates {
 
 using KeyCommand = std::variant<std::monostate, keys::PressButton, keys::MoveCursor,
                                 keys::ActOnCursor, keys::DropTool, keys::ShowKeys, keys::Undo,
-                                keys::Redo, keys::ToggleScoreSheet, keys::EnterCoordinates>;
+                                keys::Redo, keys::ToggleScoreSheet, keys::NewGame,
+                                keys::EnterCoordinates>;
 
 // The command of a key going down; nothing for keys that only type (those come as text).
 KeyCommand CommandOfKey(const sf::Event::KeyEvent& key);

@@ -7,9 +7,11 @@
 #include "common/ResourceData.h"
 #include "common/TextIds.h"
 #include "common/Texts.h"
+#include "common/Translation.h"
 #include "common/WindowLimits.h"
 #include "render/ButtonId.h"
 #include "render/Colours.h"
+#include "render/DrawnButton.h"
 #include "render/HeaderNumbers.h"
 #include "render/LayoutView.h"
 #include "render/ResourceLoaders.h"
@@ -26,6 +28,7 @@ constexpr unsigned kUndoHintTextSize = 13;
 constexpr unsigned kSmallestUndoHintTextSize = kSmallestTextSize;
 const sf::Color kUndoHintColour(90, 40, 50);
 constexpr unsigned kLimitTextSize = 13;
+constexpr unsigned kNewGameTextSize = 13;
 // The players' names: as small as stays readable, so that a name of some length fits its panel.
 constexpr unsigned kNameTextSize = kSmallestTextSize;
 static_assert(kLimitTextSize >= kSmallestTextSize && kHeaderTextSize >= kSmallestTextSize &&
@@ -141,6 +144,21 @@ void CMainGameMode::SetUpUndoHint() {
                          std::round((gapTop + static_cast<float>(settings.BtnExitY)) / 2));
 }
 
+// Its label as large as the strip's own texts allow, smaller where a language's words are long.
+void CMainGameMode::SetUpNewGameButton() {
+    newGameLabel.setFont(font);
+    newGameLabel.setFillColor(LimitTagFill);
+    newGameLabel.setString(sf::String(Translate(N_(L"New game (Ctrl+N)"))));
+    const sf::IntRect area = NewGameButtonArea(settings);
+    unsigned size = kNewGameTextSize;
+    SetTextSize(newGameLabel, size, shownScale);
+    while ((newGameLabel.getGlobalBounds().width > static_cast<float>(area.width) - 8 ||
+            newGameLabel.getGlobalBounds().height > static_cast<float>(area.height) - 4) &&
+           size > kSmallestTextSize) {
+        SetTextSize(newGameLabel, --size, shownScale);
+    }
+}
+
 void CMainGameMode::Deinit() {
     sf::Texture empty;
     boardPicture.texture.swap(empty);
@@ -163,6 +181,7 @@ void CMainGameMode::SizeTexts() {
     SetTextSize(limitText, kLimitTextSize, shownScale);
     SetUpSheetButton();
     SetUpUndoHint();
+    SetUpNewGameButton();
     SetUpKeyTags();
     SetUpStripMessage();
     boardNote.SetUp(font, settings, shownScale);

@@ -73,6 +73,9 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     void RunButtonCommand(ButtonId id);
     // The players' names asked in their dialog, as a double-click on a bunny's panel does.
     void AskNames();
+    // Asks whether to start a new game, and starts it on Yes: the unfinished game in play is put
+    // aside, to be resumed later.
+    void AskNewGame();
 
     const GameSession& Session() const { return session; }
     GameSession& Session() { return session; }
@@ -96,6 +99,7 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
         PointerPicture picture;              // the territory's picture under it
         bool cursorShown = false;            // the keyboard's cursor is drawn instead
         bool onSheetButton = false;          // the score sheet's button, drawn lit
+        bool newGameLit = false;             // the New game button is drawn lit
         bool operator==(const PointerView&) const = default;
     };
     // What the last frame showed: the game at that revision, the view as of that many changes,
@@ -173,6 +177,8 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     void SetUpSheetButton();
     void DrawSheetButton(sf::RenderWindow& window);
     bool InSheetButton(int32_t x, int32_t y) const;
+    void SetUpNewGameButton();
+    void DrawNewGameButton(sf::RenderWindow& window);
 
     TerritorySprites& territorySprites;
     // Every question and dialog is asked through `ui`, which notes the keys left down by each.
@@ -204,6 +210,8 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     // How many device pixels the window shows for a layout pixel.
     float shownScale = 1.0f;
     sf::Text undoHint;
+    // The New game button's label.
+    sf::Text newGameLabel;
 
     IScoreSheetWindow* scoreSheet;
     // The revision of the game the open sheet shows.

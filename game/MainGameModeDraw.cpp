@@ -9,6 +9,7 @@
 #include "render/ButtonId.h"
 #include "render/Colours.h"
 #include "render/CursorFrame.h"
+#include "render/DrawnButton.h"
 #include "render/HeaderNames.h"
 #include "render/HeaderNumbers.h"
 #include "render/HeaderTexts.h"
@@ -36,6 +37,7 @@ void CMainGameMode::Draw(sf::RenderWindow& window) {
     const CellIndex hovered = PointedCell(pointer);
 
     DrawButtons(window, pointer.x, pointer.y);
+    DrawNewGameButton(window);
     DrawLimitsReached(window);
     if (settings.HighlightFiefOnHover) {
         DrawFiefHighlight(window, board, hovered, territorySprites, settings);
@@ -161,6 +163,7 @@ CMainGameMode::PointerView CMainGameMode::ViewAt(sf::Vector2i point) const {
     view.picture = PointerPictureAt(hovered);
     view.cursorShown = cursorShown;
     view.onSheetButton = InSheetButton(point.x, point.y);
+    view.newGameLit = NewGameButtonArea(settings).contains(point);
     return view;
 }
 
@@ -179,6 +182,11 @@ void CMainGameMode::DrawHeaderNumbers(sf::RenderWindow& window) {
         PlaceHeaderNumber(fiefTexts[slot], header[slot].fiefTextX, header[slot]);
         window.draw(fiefTexts[slot]);
     }
+}
+
+void CMainGameMode::DrawNewGameButton(sf::RenderWindow& window) {
+    const sf::IntRect area = NewGameButtonArea(settings);
+    DrawDrawnButton(window, newGameLabel, area, area.contains(pointer));
 }
 
 // Each player's name beside their bunny, shortened to its place on the panel.

@@ -3,6 +3,7 @@
 #include "board/BoardLayout.h"
 #include "common/TextIds.h"
 #include "common/Ticks.h"
+#include "common/Translation.h"
 #include "common/Texts.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/AddCampDlg.h"
@@ -14,6 +15,7 @@
 #include "game/ControlButtons.h"
 #include "game/MainGameMode.h"
 #include "game/PlayerNames.h"
+#include "render/DrawnButton.h"
 #include "render/HeaderNumbers.h"
 #include "render/LayoutView.h"
 
@@ -91,12 +93,24 @@ GameModeId CMainGameMode::OnLeftClick(int32_t x, int32_t y) {
     if (InSheetButton(x, y)) {
         ToggleScoreSheet();
     }
+    if (NewGameButtonArea(settings).contains(x, y)) {
+        AskNewGame();
+    }
     const std::optional<ButtonId> button = ButtonAt(x, y);
     const GameModeId next = button ? PressButton(*button) : GameMode::kMainMode;
     if (panelClicks.Press(PanelAt(x, y), GetTickCount())) {
         AskNames();
     }
     return next;
+}
+
+void CMainGameMode::AskNewGame() {
+    if (UserAnswersYes(ui,
+                       Translate(N_(L"Start a new game? The game in play is put aside, and can be "
+                                    "resumed from the game history.")),
+                       MessageButtons::YesNo)) {
+        Ask(session.NewGame());
+    }
 }
 
 void CMainGameMode::AskNames() {

@@ -8,6 +8,7 @@
 #include "dialogs/KeysCardDlg.h"
 #include "game/MainGameMode.h"
 #include "render/Colours.h"
+#include "render/DrawnButton.h"
 #include "render/LayoutView.h"
 #include "render/TextTag.h"
 
@@ -50,6 +51,8 @@ GameModeId CMainGameMode::OnKeyCommand(const KeyCommand& command) {
         Redo();
     } else if (std::holds_alternative<keys::ToggleScoreSheet>(command)) {
         ToggleScoreSheet();
+    } else if (std::holds_alternative<keys::NewGame>(command)) {
+        AskNewGame();
     } else if (const auto* coordinates = std::get_if<keys::EnterCoordinates>(&command)) {
         Ask(session.TypeLetter(coordinates->letter));
     }
@@ -97,10 +100,7 @@ void CMainGameMode::SetUpKeyTags() {
     const sf::FloatRect bounds = keysHint.getLocalBounds();
     keysHint.setOrigin(std::round(bounds.left + bounds.width / 2),
                        std::round(bounds.top + bounds.height / 2));
-    // In 64 bits: a settings file can put these anywhere a 32-bit number reaches.
-    keysHint.setPosition(
-        static_cast<float>((int64_t{settings.FieldXOffset} + settings.FieldRight) / 2),
-        static_cast<float>((int64_t{settings.FieldBottom} + settings.WindowHeight) / 2));
+    keysHint.setPosition(KeysHintCentre(settings));
 
     keyTags.clear();
     for (ButtonId id : ButtonsWithKeys()) {

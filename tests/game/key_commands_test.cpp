@@ -62,6 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"CtrlY", KeyEvent(Keyboard::Y, true), keys::Redo{}},
         KeyCase{"CtrlShiftZ", KeyEvent(Keyboard::Z, true, true), keys::Redo{}},
         KeyCase{"CtrlShiftY", KeyEvent(Keyboard::Y, true, true), std::monostate{}},
+        KeyCase{"CtrlN", KeyEvent(Keyboard::N, true), keys::NewGame{}},
+        KeyCase{"CtrlShiftN", KeyEvent(Keyboard::N, true, true), std::monostate{}},
+        KeyCase{"CtrlAltN", KeyEvent(Keyboard::N, true, false, true), std::monostate{}},
         // The digits and letters act by the text they type, whatever the layout needs to type
         // it; their key going down does nothing.
         KeyCase{"Num1", KeyEvent(Keyboard::Num1), std::monostate{}},
