@@ -45,6 +45,7 @@ enum class TextId : int32_t {
     kNoStoreFolder = 324,  // then one text for each StoreProblem from NoFolder on, in its order
     kFinishedGameNotFiled = 330,
     kFinalScoreLine = 331,
+    kAsideGameNotTakenBack = 332,
 };
 
 // The text `offset` places after `first` in a run of texts.

@@ -449,7 +449,39 @@ std::optional<fs::path> GameStore::PutAside(const std::string& kind) {
     return moved;
 }
 
+bool GameStore::TakeBack(const fs::path& file) {
+    std::lock_guard lock(guard);
+    if (!HoldFolder()) {
+        filingProblem = problem;
+        return false;
+    }
+    const fs::path current = folder / currentName;
+    struct stat info;
+    // Only a file of this store's own is written over: a game with no move that the session
+    // did not keep. Nothing else standing at the current place is.
+    if (::lstat(current.c_str(), &info) == 0 ? currentIdentity != IdentityOf(info)
+                                             : errno != ENOENT) {
+        filingProblem = StoreProblem::CannotWrite;
+        return false;
+    }
+    if (::rename(file.c_str(), current.c_str()) != 0 || ::lstat(current.c_str(), &info) != 0) {
+        filingProblem = ProblemOfWriteError(errno);
+        return false;
+    }
+    currentIdentity = IdentityOf(info);
+    filingProblem = StoreProblem::None;
+    return true;
+}
+
 bool GameStore::Finish() {
     std::lock_guard lock(guard);
-    return HoldFolder() && MoveCurrent(FinishedFolder(), kFinishedKind);
+    if (!HoldFolder()) {
+        return false;
+    }
+    return MoveCurrent(FinishedFolder(), kFinishedKind).has_value();
+}
+
+void GameStore::SaveBeside() {
+    std::lock_guard lock(guard);
+    SaveBesideCurrent();
 }

@@ -115,6 +115,16 @@ class GameStore {
     // Moves the current game to the finished games; false when it stays where it is.
     bool Finish();
 
+    // Leaves the current file as it is, for the next start, and saves under a new name from now
+    // on: for a game after a finished one that could not be filed.
+    void SaveBeside();
+
+    // Takes a game put aside back as the current one: the file moves to the current game's
+    // place, which must be free (the game there put aside or finished first) or hold a file this
+    // store wrote (a game with no move, not worth keeping), and is saved over from now on. False
+    // when it stays where it is; FilingProblem tells why.
+    bool TakeBack(const std::filesystem::path& file);
+
   private:
     // Makes sure the folder at its name is the one locked, making it again when it is gone;
     // false when it is another, whose lock this program does not hold.

@@ -119,6 +119,11 @@ class GameSession {
     // starts with no moves, names or play time. Tells (Notice) when the unfinished game could not
     // be moved and stays where it is, the new game being saved under another name beside it.
     Question NewGame();
+    // A game put aside (a file of the store's aside folder) played on in place of the game in
+    // play, which is put aside in its place when unfinished, as NewGame does; the front end asks
+    // first. Tells (Notice) when the game cannot be read or replayed, changing nothing, or when
+    // it could not be taken back, a new game starting then with both games kept.
+    Question ResumeAsideGame(const std::filesystem::path& file);
     // The players have read SaveProblem().
     void SaveProblemTold();
 
@@ -194,6 +199,13 @@ class GameSession {
     Question ChooseTool(Control control);
     void SaveGame();
     bool CanSave() const;
+    // The game in play, when unfinished, put aside in the store; a Notice when it stays where it
+    // is, the game that follows being saved beside it under another name.
+    Question PutGameInPlayAside();
+    // Starts a new game with no moves, names or play time.
+    void StartAnew();
+    // The game of a record played on, with its names, moves to make again and play time.
+    void PlayOn(const GameRecord& record);
 
     Board board;
     GameState state;

@@ -117,6 +117,11 @@ Question GameSession::ResumeSavedGame(bool resume) {
         }
         return {};
     }
+    PlayOn(record);
+    return {};
+}
+
+void GameSession::PlayOn(const GameRecord& record) {
     names = record.names;
     Restart(record.moves);
     history = MoveHistory(record.moves, record.redo);
@@ -124,29 +129,90 @@ Question GameSession::ResumeSavedGame(bool resume) {
         PlaceWaitingTower(record.waitingSkyTower);
     }
     startTick = clock() - static_cast<uint32_t>(record.playedMilliseconds);
-    return {};
 }
 
 Question GameSession::NewGame() {
     if (!Accepts()) {
         return {};
     }
-    Question problem;
-    if (!finished && !history.Played().empty() && CanSave()) {
-        saver->Save(Record());
-        saver->Flush();
-        // A game that cannot be moved stays where it is, and the new one is saved beside it.
-        const std::filesystem::path file = store->CurrentFile();
-        if (!store->PutAside("unfinished")) {
-            problem = questions::Notice{
-                NotMovedAsideText(file, store->FilingProblem(), store->CurrentFile())};
-        }
+    const Question problem = PutGameInPlayAside();
+    StartAnew();
+    return problem;
+}
+
+Question GameSession::PutGameInPlayAside() {
+    if (!CanSave()) {
+        return {};
     }
+    if (finished && !notFiled.empty()) {
+        // The finished game stays where the next start files it, and is not written over.
+        saver->Flush();
+        store->SaveBeside();
+        notFiled.clear();
+        return {};
+    }
+    if (finished || history.Played().empty()) {
+        return {};
+    }
+    saver->Save(Record());
+    saver->Flush();
+    // A game that cannot be moved stays where it is, and the next one is saved beside it.
+    const std::filesystem::path file = store->CurrentFile();
+    if (!store->PutAside("unfinished")) {
+        return questions::Notice{
+            NotMovedAsideText(file, store->FilingProblem(), store->CurrentFile())};
+    }
+    return {};
+}
+
+void GameSession::StartAnew() {
     Restart({});
     history = MoveHistory();
     names = {};
     startTick = clock();
-    return problem;
+}
+
+Question GameSession::ResumeAsideGame(const std::filesystem::path& file) {
+    if (!Accepts() || !CanSave() || file.parent_path() != store->AsideFolder()) {
+        return {};
+    }
+    const auto read = ReadRegularFile(file);
+    if (!read) {
+        return {};
+    }
+    std::wstring problem;
+    GameRecord record;
+    if (const FileProblem* unreadable = std::get_if<FileProblem>(&*read)) {
+        problem = LoadText(TextIdAfter(TextId::kFileNotPermitted, static_cast<int32_t>(*unreadable)));
+    } else {
+        auto text = ReadRecordText(std::get<FileRead>(*read).text);
+        if (const RecordProblem* damaged = std::get_if<RecordProblem>(&text)) {
+            problem = ProblemText(*damaged);
+        } else {
+            record = std::move(std::get<GameRecord>(text));
+            Board replayed;
+            GameState replayedState;
+            if (const auto refused = ReplayRecord(replayed, replayedState, record)) {
+                problem = ProblemText({RecordFault::RefusedMove, LineOfMove(*refused)});
+            }
+        }
+    }
+    if (!problem.empty()) {
+        return questions::Notice{FillText(LoadText(TextId::kUnreadableGame), {problem})};
+    }
+    Changed();
+    // The game in play goes aside first, freeing the place the game taken back moves to.
+    const Question putAside = PutGameInPlayAside();
+    saver->Flush();
+    if (!std::holds_alternative<std::monostate>(putAside) || !store->TakeBack(file)) {
+        StartAnew();
+        if (!std::holds_alternative<std::monostate>(putAside)) {
+            return putAside;
+        }
+        return questions::Notice{NotTakenBackText(file, store->FilingProblem())};
+    }
+    PlayOn(record);
+    return {};
 }
 
 std::optional<questions::Notice> GameSession::SaveProblem() const {

@@ -41,6 +41,11 @@ std::wstring NotMovedAsideText(const std::filesystem::path& file, StoreProblem p
                     {StoreProblemText(problem), PathText(file), PathText(savedAs)});
 }
 
+std::wstring NotTakenBackText(const std::filesystem::path& file, StoreProblem problem) {
+    return FillText(LoadText(TextId::kAsideGameNotTakenBack),
+                    {StoreProblemText(problem), PathText(file)});
+}
+
 std::wstring CannotSaveText(StoreProblem problem, const std::filesystem::path& folder) {
     return FillText(LoadText(TextId::kCannotSave), {StoreProblemText(problem), PathText(folder)});
 }

@@ -21,5 +21,7 @@ std::wstring NotMovedAsideText(const std::filesystem::path& file, StoreProblem p
                                const std::filesystem::path& savedAs);
 // This game cannot be saved in the folder.
 std::wstring CannotSaveText(StoreProblem problem, const std::filesystem::path& folder);
+// A game put aside could not be taken back; a new game starts.
+std::wstring NotTakenBackText(const std::filesystem::path& file, StoreProblem problem);
 // The game that just ended could not be filed with the finished games.
 std::wstring FinishedGameNotFiledText(const std::filesystem::path& file, StoreProblem problem);
