@@ -1,6 +1,7 @@
 """A real game in which fewer than two bunnies score still ends with its message: a lone bunny
 with points is the winner, and with no points at all the message says that nobody scored."""
 
+import os
 import unittest
 
 import screen
@@ -53,6 +54,30 @@ class FewScorers(unittest.TestCase):
         text = self.final_message()
         self.assertTrue(text.endswith("Final score:\n\nNobody scored any points."), text)
         self.assertTrue(self.run_.running())
+
+    def test_killed_during_the_final_message(self):
+        """The program killed while the final message shows: the game is with the finished games,
+        the next start asks nothing about it and a click plays a new game at once."""
+        folder = os.path.join(os.environ["XDG_STATE_HOME"], "quendrel-companion-app")
+        finished = os.path.join(folder, "finished")
+        before = set(os.listdir(finished)) if os.path.isdir(finished) else set()
+        dialog = self.play_four_rounds(["A4", "A5"])
+        self.assertTrue(dialog.press("OK"))
+        message = self.run_.ui.wait_for_message()
+        self.assertIn("Red bunny : 4", message.text)
+        self.run_.stop()
+        run = ProgramRun()
+        self.addCleanup(run.stop)
+        self.assertFalse(os.path.exists(os.path.join(folder, "current-game.txt")))
+        self.assertEqual(len(set(os.listdir(finished)) - before), 1)
+        # No question stands in the way: the first click takes a territory.
+        run.click_cell("C3")
+        run.wait_for_view(lambda v: v.shows("red spot", "c3"), "Red's spot on C3")
+        # The tests after this one start with no game to resume.
+        current = os.path.join(folder, "current-game.txt")
+        self.assertTrue(screen.wait_until(lambda: os.path.exists(current), 10))
+        run.stop()
+        os.remove(current)
 
 
 if __name__ == "__main__":
