@@ -29,6 +29,9 @@ class GameInvariants {
         previous = state;
     }
 
+    // A new game, started by the New game button: its rounds and scores start over.
+    void StartOver(const GameState& state) { previous = state; }
+
     std::string Check(const Board& board, const CMainGameMode& mode) {
         const GameState& state = mode.Session().State();
         std::string broken = CheckCells(board, state);

@@ -212,6 +212,9 @@ TEST_P(Monkey, RandomEventsKeepTheGameWholeAndScoreEveryRoundRight) {
             ++eventsInGame;
             ASSERT_TRUE(result == GameMode::kMainMode || result == GameMode::kQuit)
                 << "seed " << seed << ", event " << event;
+            if (table->mode.Session().Moves().empty()) {
+                invariants.StartOver(table->mode.Session().State());
+            }
             const std::string broken = invariants.Check(table->board, table->mode);
             ASSERT_EQ(broken, "") << "seed " << seed << ", event " << event << " (type "
                                   << next.type << ")";
