@@ -21,7 +21,10 @@ constexpr ControlTemplate Label(BunnySlot slot, std::wstring_view bunny) {
 }
 
 constexpr ControlTemplate NameEdit(BunnySlot slot) {
-    return {kNameEditIds[slot], ControlKind::Edit, L"", {kEditX, RowY(slot), kEditWidth, 14},
+    return {kNameEditIds[slot],
+            ControlKind::Edit,
+            L"",
+            {kEditX, RowY(slot), kEditWidth, 14},
             kGroupStart};
 }
 

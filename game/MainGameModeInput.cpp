@@ -2,9 +2,9 @@
 
 #include "board/BoardLayout.h"
 #include "common/TextIds.h"
+#include "common/Texts.h"
 #include "common/Ticks.h"
 #include "common/Translation.h"
-#include "common/Texts.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/AddCampDlg.h"
 #include "dialogs/AddCityDlg.h"
@@ -217,7 +217,8 @@ BunnySlot CMainGameMode::PanelAt(int32_t x, int32_t y) const {
     }
     const std::array<HeaderPlace, kBunnyCount> header = HeaderPlaces(settings);
     for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
-        if (header[slot].panelX <= x && x < int64_t{header[slot].panelX} + header[slot].panelWidth) {
+        if (header[slot].panelX <= x &&
+            x < int64_t{header[slot].panelX} + header[slot].panelWidth) {
             return slot;
         }
     }

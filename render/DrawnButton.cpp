@@ -40,8 +40,7 @@ sf::Vector2f KeysHintCentre(const Settings& s) {
             static_cast<float>(RoomTop(s) + RoomHeight(s) / 2)};
 }
 
-void DrawDrawnButton(sf::RenderTarget& target, sf::Text& label, const sf::IntRect& area,
-                     bool lit) {
+void DrawDrawnButton(sf::RenderTarget& target, sf::Text& label, const sf::IntRect& area, bool lit) {
     sf::RectangleShape box(
         sf::Vector2f(static_cast<float>(area.width) - 2 * kFrame, area.height - 2 * kFrame));
     box.setPosition(static_cast<float>(area.left) + kFrame, static_cast<float>(area.top) + kFrame);

@@ -14,8 +14,8 @@ constexpr wchar_t kEllipsis = L'\u2026';
 }  // namespace
 
 sf::FloatRect HeaderNameArea(const HeaderPlace& place, const Settings& s) {
-    const float width = std::max(0.0f, static_cast<float>(place.panelWidth) - kPictureWidth -
-                                           kKeyTagRoom);
+    const float width =
+        std::max(0.0f, static_cast<float>(place.panelWidth) - kPictureWidth - kKeyTagRoom);
     return {static_cast<float>(place.panelX) + kPictureWidth,
             static_cast<float>(s.BunnyInfoY) + kTop, width, kHeight};
 }

@@ -183,7 +183,8 @@ Question GameSession::ResumeAsideGame(const std::filesystem::path& file) {
     std::wstring problem;
     GameRecord record;
     if (const FileProblem* unreadable = std::get_if<FileProblem>(&*read)) {
-        problem = LoadText(TextIdAfter(TextId::kFileNotPermitted, static_cast<int32_t>(*unreadable)));
+        problem =
+            LoadText(TextIdAfter(TextId::kFileNotPermitted, static_cast<int32_t>(*unreadable)));
     } else {
         auto text = ReadRecordText(std::get<FileRead>(*read).text);
         if (const RecordProblem* damaged = std::get_if<RecordProblem>(&text)) {

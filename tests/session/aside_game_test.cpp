@@ -98,7 +98,8 @@ TEST_F(AsideGames, ADamagedGameIsToldAndNothingChanges) {
     std::ofstream(firstFile, std::ios::binary | std::ios::trunc) << text;
     const Question told = session->ResumeAsideGame(firstFile);
     ASSERT_TRUE(std::holds_alternative<questions::Notice>(told));
-    EXPECT_NE(std::get<questions::Notice>(told).text.find(L"cannot be resumed"), std::wstring::npos);
+    EXPECT_NE(std::get<questions::Notice>(told).text.find(L"cannot be resumed"),
+              std::wstring::npos);
     EXPECT_EQ(session->Moves(), second);
     EXPECT_EQ(Contents(firstFile), text);
 }
