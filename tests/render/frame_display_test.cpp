@@ -13,7 +13,6 @@
 #include "game/DrawnFrame.h"
 #include "game/GameTable.h"
 #include "render/Colours.h"
-#include "render/DrawnButton.h"
 #include "render/HeaderNumbers.h"
 #include "render/SpriteAtlas.h"
 #include "support/NamedCases.h"
@@ -731,10 +730,8 @@ TEST(UndoHintPicture, FitsUnderTheButtonsInEveryLanguage) {
         const Settings& s = table.settings;
         const sf::Image board = EmbeddedPicture(ResourceId::kBoardPicture);
         const sf::Image frame = DrawFrame(table, kAway);
-        // Its part of the gap, below the New game button.
-        const sf::IntRect hintArea = UndoHintArea(s);
-        const sf::IntRect hint =
-            ChangedArea(board, frame, {780, hintArea.top, 220, hintArea.height});
+        const int gapTop = s.BtnRemoveAllY + s.AllBtnHeight;
+        const sf::IntRect hint = ChangedArea(board, frame, {780, gapTop, 220, s.BtnExitY - gapTop});
         EXPECT_NE(hint, sf::IntRect()) << language;
         EXPECT_GE(hint.left, s.AllBtnX) << language;
         EXPECT_LE(hint.left + hint.width, s.AllBtnX + s.AllBtnWidth) << language;
