@@ -72,7 +72,8 @@ void AddEnd(const SheetEnd& end, int32_t roundsTotal, std::vector<SheetRow>& row
 std::vector<SheetRow> ScoreSheetRows(const ScoreSheet& sheet) {
     std::vector<SheetRow> rows;
     for (const BunnySheet& bunny : sheet.bunnies) {
-        rows.push_back({0, BunnyName(bunny.bunny), {}, {}, IntToText(bunny.score), true});
+        rows.push_back(
+            {0, NamedBunny(bunny.bunny, sheet.names), {}, {}, IntToText(bunny.score), true});
         int32_t roundsTotal = 0;
         for (const SheetRound& round : bunny.rounds) {
             AddRound(round, rows);
@@ -103,7 +104,7 @@ std::wstring ChartDescription(const ScoreSheet& sheet) {
     // bunny's totals follow.
     std::wstring text = Translate(N_(L"Each bunny's total after every round:"));
     for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
-        text += (slot == 0 ? L" " : L"; ") + BunnyName(BunnyOfSlot(slot)) + L":";
+        text += (slot == 0 ? L" " : L"; ") + NamedBunny(BunnyOfSlot(slot), sheet.names) + L":";
         for (size_t i = 0; i < totals[slot].size(); ++i) {
             text += (i == 0 ? L" " : L", ") + IntToText(totals[slot][i]);
         }

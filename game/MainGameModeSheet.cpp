@@ -37,7 +37,9 @@ void CMainGameMode::ShowScoreSheet() {
     if (scoreSheet == nullptr) {
         return;
     }
-    scoreSheet->Show(MakeScoreSheet(session.Moves()));
+    ScoreSheet sheet = MakeScoreSheet(session.Moves());
+    sheet.names = session.Names();
+    scoreSheet->Show(sheet);
     sheetRevision = session.Revision();
 }
 

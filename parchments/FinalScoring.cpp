@@ -17,11 +17,6 @@ void SortRanking(std::vector<FinalEntry>& ranking) {
 }
 
 // The bunny's name, and its player's in brackets when one was given.
-std::wstring NamedBunny(BunnyColor bunny, const PlayerNames& names) {
-    const std::wstring& player = names[SlotOfBunny(bunny)];
-    return BunnyName(bunny) + (player.empty() ? L"" : L" (" + player + L")");
-}
-
 // The winner's name, all names tied for first place joined by "and", or the winner's name with
 // a note that the Opportunist decided it. Expects at least one row.
 std::wstring WinnerPart(const std::vector<FinalEntry>& ranking, BunnyColor leaderBefore,
@@ -42,6 +37,11 @@ std::wstring WinnerPart(const std::vector<FinalEntry>& ranking, BunnyColor leade
 }
 
 }  // namespace
+
+std::wstring NamedBunny(BunnyColor bunny, const PlayerNames& names) {
+    const std::wstring& player = IsBunny(bunny) ? names[SlotOfBunny(bunny)] : std::wstring();
+    return BunnyName(bunny) + (player.empty() ? L"" : L" (" + player + L")");
+}
 
 void ApplyOpportunist(std::vector<FinalEntry>& ranking) {
     if (ranking.size() < 2 || ranking[0].total == ranking[1].total) {

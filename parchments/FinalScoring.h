@@ -31,6 +31,9 @@ struct BunnyFinish {
 // The players' names by BunnySlot; empty where none was given.
 using PlayerNames = std::array<std::wstring, kBunnyCount>;
 
+// A bunny's name with its player's after it where one was given: "Red bunny (Anna)".
+std::wstring NamedBunny(BunnyColor bunny, const PlayerNames& names);
+
 // The outcome of the game announced to the players.
 struct GameResult {
     // The final score of each bunny, by BunnySlot, Opportunist's bonus included.

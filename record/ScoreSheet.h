@@ -7,6 +7,7 @@
 
 #include "board/Board.h"
 #include "board/GameState.h"
+#include "parchments/FinalScoring.h"
 #include "parchments/ParchmentCatalogue.h"
 #include "record/Move.h"
 
@@ -78,6 +79,8 @@ struct ScoreSheet {
     // The game's round and phase after the moves.
     int32_t round = 1;
     GamePhase phase = GamePhase::Exploration;
+    // The players' names by BunnySlot, which the moves do not hold: the game gives them.
+    PlayerNames names{};
     bool operator==(const ScoreSheet&) const = default;
 
     // What a chart of the game draws, by BunnySlot: 0 before the first round, the score after

@@ -114,7 +114,7 @@ void GtkScoreSheet::Show(const ScoreSheet& sheet) {
     w.view.get_accessible()->set_name(WideToUtf8(ScoreSheetTitle()));
 
     for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
-        w.chart.chart.names[slot] = BunnyName(BunnyOfSlot(slot));
+        w.chart.chart.names[slot] = NamedBunny(BunnyOfSlot(slot), sheet.names);
     }
     w.chart.chart.totals = sheet.ChartTotals();
     // TRANSLATORS: the accessible name of the score sheet's chart.

@@ -83,6 +83,21 @@ TEST(ScoreSheetRows, ChartDescriptionListsEveryBunnysTotals) {
               L"0, 0.");
 }
 
+// The players' names follow their bunnies' in the headings and in the chart's words.
+TEST(ScoreSheetRows, NameThePlayersBesideTheirBunnies) {
+    ScoreSheet sheet = MakeScoreSheet(WholeGame());
+    sheet.names = {L"", L"Anna", L"", L"Pia"};
+    std::vector<std::wstring> headings;
+    for (const SheetRow& row : ScoreSheetRows(sheet)) {
+        if (row.depth == 0) {
+            headings.push_back(row.label);
+        }
+    }
+    EXPECT_EQ(headings, (std::vector<std::wstring>{L"Black bunny", L"Red bunny (Anna)",
+                                                   L"Yellow bunny", L"Pink bunny (Pia)"}));
+    EXPECT_NE(ChartDescription(sheet).find(L"; Red bunny (Anna): 0, 2,"), std::wstring::npos);
+}
+
 TEST(ScoreSheetRows, SpeakTheLanguageSpoken) {
     ASSERT_TRUE(UseLanguage("de"));
     const std::vector<SheetRow> rows = ScoreSheetRows(MakeScoreSheet(WholeGame()));

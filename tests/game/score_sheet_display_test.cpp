@@ -27,10 +27,13 @@ void Redo(GameTable& table) {
     table.Press(sf::Keyboard::Y, true);
 }
 
-// The sheet the window shows is the sheet of the game's moves as they stand.
+// The sheet the window shows is the sheet of the game's moves as they stand, with its players'
+// names.
 void ExpectShowsTheGame(const GameTable& table) {
     ASSERT_TRUE(table.scoreSheet.shown);
-    EXPECT_TRUE(*table.scoreSheet.shown == MakeScoreSheet(table.Session().Moves()));
+    ScoreSheet expected = MakeScoreSheet(table.Session().Moves());
+    expected.names = table.Session().Names();
+    EXPECT_TRUE(*table.scoreSheet.shown == expected);
 }
 
 TEST(ScoreSheetAtTheTable, F2AndTheStripButtonOpenAndCloseIt) {
@@ -52,7 +55,7 @@ TEST(ScoreSheetAtTheTable, F2AndTheStripButtonOpenAndCloseIt) {
     EXPECT_FALSE(table.scoreSheet.open);
 }
 
-TEST(ScoreSheetAtTheTable, FollowsEveryMoveUndoAndRedoWhileOpen) {
+TEST(ScoreSheetAtTheTable, FollowsEveryMoveUndoRedoAndNameWhileOpen) {
     GameTable table;
     PressF2(table);
     table.Frame();
@@ -64,6 +67,7 @@ TEST(ScoreSheetAtTheTable, FollowsEveryMoveUndoAndRedoWhileOpen) {
         [&] { Redo(table); },
         [&] { table.EndPhase(); },
         [&] { table.EndPhase(); },
+        [&] { table.mode.Session().NamePlayer(Bunny::Red, L"Anna"); },
     };
     int step = 0;
     for (const auto& play : steps) {
@@ -72,7 +76,8 @@ TEST(ScoreSheetAtTheTable, FollowsEveryMoveUndoAndRedoWhileOpen) {
         SCOPED_TRACE(testing::Message() << "step " << step++);
         ExpectShowsTheGame(table);
     }
-    EXPECT_EQ(table.scoreSheet.shows, shows + 6);
+    EXPECT_EQ(table.scoreSheet.shows, shows + 7);
+    EXPECT_EQ(table.scoreSheet.shown->names[SlotOfBunny(Bunny::Red)], L"Anna");
     // Red's round 1 scored its Fief A4 A5 (a printed city and Fish): 1 point.
     const BunnySheet& red = table.scoreSheet.shown->bunnies[SlotOfBunny(Bunny::Red)];
     ASSERT_FALSE(red.rounds.empty());
@@ -80,11 +85,11 @@ TEST(ScoreSheetAtTheTable, FollowsEveryMoveUndoAndRedoWhileOpen) {
 
     // A frame with nothing new, and moves while it is closed, show nothing.
     table.Frame();
-    EXPECT_EQ(table.scoreSheet.shows, shows + 6);
+    EXPECT_EQ(table.scoreSheet.shows, shows + 7);
     PressF2(table);
     table.ClickCell(Cell(L"A6"));
     table.Frame();
-    EXPECT_EQ(table.scoreSheet.shows, shows + 6);
+    EXPECT_EQ(table.scoreSheet.shows, shows + 7);
 }
 
 // The closing box of the window closes it as the game's own F2 does: the next F2 opens it.
