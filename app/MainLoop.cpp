@@ -1,6 +1,8 @@
 #include "app/MainLoop.h"
 
 #include <SFML/System/Clock.hpp>
+#include <algorithm>
+#include <optional>
 
 #include "app/ExitCode.h"
 #include "app/WindowEvents.h"
@@ -41,7 +43,12 @@ int RunMainLoop(sf::RenderWindow& window, IGameMode& mode, const Settings& setti
         }
         if (!closed) {
             const bool frameDue = repaint || mode.FrameOutdated();
-            waiter.Wait(frameDue ? kFrameInterval - sinceFrame.getElapsedTime() : longestWait);
+            sf::Time wait = frameDue ? kFrameInterval - sinceFrame.getElapsedTime() : longestWait;
+            // A game played back moves on by itself.
+            if (const std::optional<uint32_t> change = mode.MillisecondsToNextChange()) {
+                wait = std::min(wait, sf::milliseconds(static_cast<sf::Int32>(*change)));
+            }
+            waiter.Wait(wait);
         }
     }
     return ExitCode::kNormal;

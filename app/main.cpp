@@ -4,17 +4,20 @@
 
 #include "app/ExitCode.h"
 #include "app/MainLoop.h"
+#include "app/ModeStack.h"
 #include "app/StartMode.h"
 #include "common/Settings.h"
 #include "common/TextIds.h"
 #include "common/Texts.h"
 #include "common/Translation.h"
 #include "game/MainGameMode.h"
+#include "game/ViewerMode.h"
 #include "platform/DesktopScreen.h"
 #include "platform/Display.h"
 #include "platform/EndSignals.h"
 #include "platform/LostDisplay.h"
 #include "platform/gtk/GtkScoreSheet.h"
+#include "platform/gtk/GtkHistoryWindow.h"
 #include "platform/gtk/GtkUserInterface.h"
 #include "record/GameStore.h"
 #include "render/TerritorySprites.h"
@@ -51,6 +54,11 @@ int main() {
     // The window opens at the desktop's scale, fitted to the screen.
     CMainGameMode mode(territorySprites, ui, &store, ReadDesktopScreen, &scoreSheet);
     EndOnLostDisplay([&mode] { mode.Session().KeepForNextStart(); }, ExitCode::kLostDisplay);
-    StartMode(mode, window, settings);
-    return RunMainLoop(window, mode, settings, ui);
+    // Recorded games are shown over the game, drawn as it draws.
+    CViewerMode viewer(mode.Frame());
+    ModeStack modes(mode, viewer);
+    GtkHistoryWindow history(window);
+    mode.UseHistory(&history, [&modes](const GameRecord& record) { modes.View(record); });
+    StartMode(modes, window, settings);
+    return RunMainLoop(window, modes, settings, ui);
 }

@@ -24,8 +24,14 @@ enum class KeysCardRow {
     NewGame,
     Exit,
     Card,
+    History,
+    // In a game shown from the history.
+    ViewerStep,
+    ViewerEnds,
+    ViewerPlay,
+    ViewerLeave,
 };
-inline constexpr int kKeysCardRowCount = static_cast<int>(KeysCardRow::Card) + 1;
+inline constexpr int kKeysCardRowCount = static_cast<int>(KeysCardRow::ViewerLeave) + 1;
 
 // The keys of the game window and the commands that have no button: giving a territory back,
 // changing a trading post's type, the About box, which its About button opens after it.

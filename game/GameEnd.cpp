@@ -40,6 +40,10 @@ void CMainGameMode::FinishGame() {
     }
     session.HoldParchments(held);
     ShowControls();
+    // The game just filed joins an open history.
+    if (historyWindow != nullptr && historyWindow->IsOpen()) {
+        ShowHistory();
+    }
     // The final message waits for the next frame, drawn whole with the final scores once the
     // dialog has left the screen: the frame drawn so far still shows the last round, and a
     // desktop that keeps no picture of covered windows would show the closed dialog where it

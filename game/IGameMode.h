@@ -3,6 +3,7 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Window/Event.hpp>
 #include <cstdint>
+#include <optional>
 
 #include "common/Settings.h"
 
@@ -12,6 +13,7 @@ using GameModeId = int32_t;
 namespace GameMode {
 constexpr GameModeId kAbort = 0;     // leave the program at once
 constexpr GameModeId kMainMode = 2;  // the main game mode; answering it means "stay"
+constexpr GameModeId kViewer = 3;    // a recorded game shown over the game in progress
 constexpr GameModeId kQuit = 4;      // close the window and end normally
 }  // namespace GameMode
 
@@ -28,5 +30,9 @@ class IGameMode {
     // since the last one, or the mode waits for a number of frames. The loop draws only then, or
     // when the window lost its picture.
     virtual bool FrameOutdated() = 0;
+    // How long, in milliseconds, until what a frame shows changes by itself with nothing
+    // happening, as a game played back moves on; none while it changes only when something
+    // happens. The loop sleeps no longer than that.
+    virtual std::optional<uint32_t> MillisecondsToNextChange() { return std::nullopt; }
     virtual ~IGameMode() = default;
 };

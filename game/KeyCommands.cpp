@@ -70,6 +70,9 @@ KeyCommand CommandOfKey(const sf::Event::KeyEvent& key) {
         if (key.code == sf::Keyboard::N && !key.shift) {
             return keys::NewGame{};
         }
+        if (key.code == sf::Keyboard::H && !key.shift) {
+            return keys::ShowHistory{};
+        }
     }
     // Alt and the system key go with the desktop's own shortcuts.
     if (key.alt || key.system) {
@@ -171,6 +174,16 @@ std::wstring_view KeysCardName(KeysCardRow row) {
             return *ButtonKeyName(BtnExit);
         case KeysCardRow::Card:
             return N_(L"F1, ?");
+        case KeysCardRow::History:
+            return N_(L"Ctrl+H");
+        case KeysCardRow::ViewerStep:
+            return N_(L"Left, Right");
+        case KeysCardRow::ViewerEnds:
+            return N_(L"Home, End");
+        case KeysCardRow::ViewerPlay:
+            return N_(L"Space");
+        case KeysCardRow::ViewerLeave:
+            return N_(L"Esc");
     }
     return {};
 }

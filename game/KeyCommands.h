@@ -45,6 +45,9 @@ struct ToggleScoreSheet {
 struct NewGame {
     bool operator==(const NewGame&) const = default;
 };
+struct ShowHistory {
+    bool operator==(const ShowHistory&) const = default;
+};
 struct EnterCoordinates {
     wchar_t letter;
     bool operator==(const EnterCoordinates&) const = default;
@@ -54,7 +57,7 @@ struct EnterCoordinates {
 using KeyCommand = std::variant<std::monostate, keys::PressButton, keys::MoveCursor,
                                 keys::ActOnCursor, keys::DropTool, keys::ShowKeys, keys::Undo,
                                 keys::Redo, keys::ToggleScoreSheet, keys::NewGame,
-                                keys::EnterCoordinates>;
+                                keys::ShowHistory, keys::EnterCoordinates>;
 
 // The command of a key going down; nothing for keys that only type (those come as text).
 KeyCommand CommandOfKey(const sf::Event::KeyEvent& key);

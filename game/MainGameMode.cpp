@@ -20,8 +20,6 @@ using enum ButtonId;
 
 namespace {
 
-constexpr unsigned kHeaderTextSize = 20;
-constexpr unsigned kRoundTextSize = 35;
 constexpr unsigned kUndoHintTextSize = 13;
 // A longer hint (in another language) is set smaller to fit the buttons' width, down to the
 // smallest type that stays readable in the smallest window.
@@ -29,17 +27,8 @@ constexpr unsigned kSmallestUndoHintTextSize = kSmallestTextSize;
 const sf::Color kUndoHintColour(90, 40, 50);
 constexpr unsigned kLimitTextSize = 13;
 constexpr unsigned kNewGameTextSize = 13;
-// The players' names: as small as stays readable, so that a name of some length fits its panel.
-constexpr unsigned kNameTextSize = kSmallestTextSize;
-static_assert(kLimitTextSize >= kSmallestTextSize && kHeaderTextSize >= kSmallestTextSize &&
-                  kNameTextSize >= kSmallestTextSize,
+static_assert(kLimitTextSize >= kSmallestTextSize,
               "every text stays readable in the smallest window");
-
-void SetUpText(sf::Text& text, const sf::Font& font, int32_t x, int32_t y) {
-    text.setFont(font);
-    text.setFillColor(sf::Color::Black);
-    text.setPosition(x, y);
-}
 
 // Without a desktop to ask: scale 1, no work area, no frame.
 DesktopScreen NoScreen() {
@@ -51,10 +40,11 @@ DesktopScreen NoScreen() {
 CMainGameMode::CMainGameMode(TerritorySprites& territorySprites, IUserInterface& ui,
                              GameStore* store, ScreenReader readScreen,
                              IScoreSheetWindow* scoreSheet)
-    : territorySprites(territorySprites),
-      askingUi(ui, heldKeys),
+    : askingUi(ui, heldKeys),
       ui(askingUi),
+      frame(territorySprites),
       session(store),
+      store(store),
       readScreen(readScreen ? std::move(readScreen) : NoScreen),
       scoreSheet(scoreSheet) {}
 
@@ -74,36 +64,11 @@ void CMainGameMode::Init(sf::RenderWindow& window, const Settings& newSettings) 
     window.setKeyRepeatEnabled(false);
     shownScale = static_cast<float>(fit.scale);
 
-    const std::array<HeaderPlace, kBunnyCount> header = HeaderPlaces(settings);
-    if (LoadFontResource(font)) {
-        for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
-            SetUpText(fiefTexts[slot], font, header[slot].fiefTextX, settings.BunnyFiefTextY);
-            SetUpText(scoreTexts[slot], font, header[slot].scoreTextX, settings.ScoreTextY);
-            SetUpText(nameTexts[slot], font, 0, 0);
-            nameTexts[slot].setFillColor(KeyTagInk);
-        }
-        SetUpText(roundText, font, settings.RoundNumberX, settings.RoundNumberY);
-        SetUpText(limitText, font, 0, 0);
-        limitText.setFillColor(LimitTagInk);
-        SizeTexts();
-    }
-
-    if (LoadLayoutPicture(boardPicture, shownScale)) {
-        for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
-            bunnyInfoSprites[slot].setPosition(header[slot].panelX, settings.BunnyInfoY);
-            bunnyInfoSprites[slot].setColor(OverlayTint);
-        }
-        CutBoardSprites();
-    }
-
-    atlas.ShowAtScale(shownScale);
-    atlas.Load(settings);
-    SetUpTerritorySprites(territorySprites, boardPicture, settings);
-
-    for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
-        AddButton(boardPicture, kBunnyButtons[slot], header[slot].panelX, settings.BunnyInfoY,
-                  header[slot].panelWidth, settings.BunnyInfoHeight, false, DisabledLook::Dimmed);
-    }
+    frame.Load(settings, shownScale);
+    limitText.setFont(frame.Font());
+    limitText.setFillColor(LimitTagInk);
+    SizeTexts();
+    frame.AddBunnyPanels(*this);
     const std::array<std::pair<ButtonId, int32_t>, 8> stripButtons = {{
         {BtnEndPhase, settings.BtnEndPhaseY},
         {BtnAddCity, settings.BtnAddCityY},
@@ -115,7 +80,7 @@ void CMainGameMode::Init(sf::RenderWindow& window, const Settings& newSettings) 
         {BtnExit, settings.BtnExitY},
     }};
     for (const auto& [id, y] : stripButtons) {
-        AddButton(boardPicture, id, settings.AllBtnX, y, settings.AllBtnWidth,
+        AddButton(frame.Picture(), id, settings.AllBtnX, y, settings.AllBtnWidth,
                   settings.AllBtnHeight, true);
     }
     ShowControls();
@@ -125,7 +90,7 @@ void CMainGameMode::Init(sf::RenderWindow& window, const Settings& newSettings) 
 // Under the score sheet's button, centred in the rest of the gap above Exit, no wider than the
 // buttons.
 void CMainGameMode::SetUpUndoHint() {
-    undoHint.setFont(font);
+    undoHint.setFont(frame.Font());
     undoHint.setFillColor(kUndoHintColour);
     undoHint.setString(sf::String(LoadText(TextId::kUndoHint)));
     // Its width in layout pixels: the text is drawn at its size on the screen.
@@ -146,7 +111,7 @@ void CMainGameMode::SetUpUndoHint() {
 
 // Its label as large as the strip's own texts allow, smaller where a language's words are long.
 void CMainGameMode::SetUpNewGameButton() {
-    newGameLabel.setFont(font);
+    newGameLabel.setFont(frame.Font());
     newGameLabel.setFillColor(LimitTagFill);
     newGameLabel.setString(sf::String(Translate(N_(L"New game (Ctrl+N)"))));
     const sf::IntRect area = NewGameButtonArea(settings);
@@ -160,44 +125,22 @@ void CMainGameMode::SetUpNewGameButton() {
 }
 
 void CMainGameMode::Deinit() {
-    sf::Texture empty;
-    boardPicture.texture.swap(empty);
+    frame.Unload();
 }
 
 void CMainGameMode::DrawBackground(sf::RenderWindow& window) {
-    // The border around the layout, and whatever of the layout the board picture leaves free.
-    window.clear(DisabledButtonFill);
-    window.draw(backgroundSprite);
+    frame.DrawBackground(window);
 }
 
 // Every text at its layout size, drawn at the size it takes on the screen.
 void CMainGameMode::SizeTexts() {
-    for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
-        SetTextSize(fiefTexts[slot], kHeaderTextSize, shownScale);
-        SetTextSize(scoreTexts[slot], kHeaderTextSize, shownScale);
-        SetTextSize(nameTexts[slot], kNameTextSize, shownScale);
-    }
-    SetTextSize(roundText, kRoundTextSize, shownScale);
     SetTextSize(limitText, kLimitTextSize, shownScale);
     SetUpSheetButton();
     SetUpUndoHint();
     SetUpNewGameButton();
     SetUpKeyTags();
     SetUpStripMessage();
-    boardNote.SetUp(font, settings, shownScale);
+    boardNote.SetUp(frame.Font(), settings, shownScale);
+    SetUpHistoryButton();
 }
-
-// The pieces of the board picture: the whole picture behind everything, and the bunnies' panels
-// shown darker for the chosen bunny.
-void CMainGameMode::CutBoardSprites() {
-    const sf::Vector2u size = boardPicture.texture.getSize();
-    CutSprite(backgroundSprite, boardPicture,
-              {0, 0, static_cast<int>(size.x) / boardPicture.density,
-               static_cast<int>(size.y) / boardPicture.density});
-    const std::array<HeaderPlace, kBunnyCount> header = HeaderPlaces(settings);
-    for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
-        CutSprite(bunnyInfoSprites[slot], boardPicture,
-                  {header[slot].panelX, settings.BunnyInfoY, header[slot].panelWidth,
-                   settings.BunnyInfoHeight});
-    }
 }

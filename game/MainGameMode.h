@@ -16,11 +16,14 @@
 #include "common/Settings.h"
 #include "common/WindowFit.h"
 #include "dialogs/ScoreSheetWindow.h"
+#include "dialogs/HistoryWindow.h"
 #include "dialogs/UserInterface.h"
 #include "game/DoubleClick.h"
+#include "game/GameFrame.h"
 #include "game/HeldKeys.h"
 #include "game/IGameMode.h"
 #include "game/KeyCommands.h"
+#include "history/GameHistory.h"
 #include "record/GameStore.h"
 #include "render/BoardNote.h"
 #include "render/ButtonId.h"
@@ -78,6 +81,16 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     void AskNewGame();
 
     const GameSession& Session() const { return session; }
+    // What draws the game; the viewer draws recorded games with it too.
+    CGameFrame& Frame() { return frame; }
+
+    // The game history's window, which Ctrl+H and the history's button open over the game, and
+    // what shows a game chosen there; none: neither does anything.
+    void UseHistory(IHistoryWindow* window, std::function<void(const GameRecord&)> view);
+    // Opens the history with every game the store keeps, or closes it when it is open.
+    void ToggleHistory();
+    // Where the history's button stands, under the board, in layout pixels.
+    sf::FloatRect HistoryButtonArea() const;
     GameSession& Session() { return session; }
     // The keyboard's cursor: its territory, and whether it is shown.
     CellIndex CursorCell() const { return cursor.Cell(); }
@@ -100,6 +113,7 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
         bool cursorShown = false;            // the keyboard's cursor is drawn instead
         bool onSheetButton = false;          // the score sheet's button, drawn lit
         bool newGameLit = false;             // the New game button is drawn lit
+        bool onHistoryButton = false;        // the history's button, drawn lit
         bool operator==(const PointerView&) const = default;
     };
     // What the last frame showed: the game at that revision, the view as of that many changes,
@@ -148,7 +162,6 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     // The layout in the window (MainGameModeView.cpp).
     void FitToWindow(sf::RenderWindow& window);
     void ShowAtScale(float scale);
-    void CutBoardSprites();
     void SizeTexts();
 
     // Frame parts (MainGameModeDraw.cpp).
@@ -157,9 +170,6 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     void DrawPreviewLink(sf::RenderWindow& window, const PointerPicture& picture);
     void DrawPointerPicture(sf::RenderWindow& window, const PointerPicture& picture);
     void DrawLimitsReached(sf::RenderWindow& window);
-    void DrawHeaderNumbers(sf::RenderWindow& window);
-    void DrawHeaderNames(sf::RenderWindow& window);
-    void DrawRoundAndPhase(sf::RenderWindow& window);
     void SetUpUndoHint();
     // The territories where the tool in hand may go (MainGameModeMarks.cpp), and, for a waiting sky
     // tower with nowhere for its partner, the words that say so.
@@ -180,7 +190,11 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     void SetUpNewGameButton();
     void DrawNewGameButton(sf::RenderWindow& window);
 
-    TerritorySprites& territorySprites;
+    // The game history (MainGameModeHistory.cpp).
+    void ShowHistory();
+    void SetUpHistoryButton();
+    void DrawHistoryButton(sf::RenderWindow& window);
+
     // Every question and dialog is asked through `ui`, which notes the keys left down by each.
     HeldKeys heldKeys{sf::Keyboard::isKeyPressed};
     KeyNotingUserInterface askingUi;
@@ -190,24 +204,23 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     int32_t framesAtTheEnd = 0;
     // The game has just ended: the next frame, drawn whole, shows the final message.
     bool finalMessageDue = false;
-    LayoutPicture boardPicture{ResourceId::kBoardPicture, ResourceId::kBoardPicture2x};
-    sf::Sprite backgroundSprite;
-    std::array<sf::Sprite, kBunnyCount> bunnyInfoSprites;
-    sf::Font font;
-    std::array<sf::Text, kBunnyCount> fiefTexts;
-    sf::Text roundText;
+    CGameFrame frame;
     sf::Text limitText;
-    std::array<sf::Text, kBunnyCount> scoreTexts;
-    std::array<sf::Text, kBunnyCount> nameTexts;
     // Two quick clicks on a bunny's panel open the players' names.
     DoubleClick panelClicks;
     // The options and the screen layout from Init: what every click and frame measures by.
     Settings settings;
     GameSession session;
-    CSpriteAtlas atlas;
+    GameStore* store;
+    IHistoryWindow* historyWindow = nullptr;
+    std::function<void(const GameRecord&)> viewRecord;
+    // The games the history window lists, in its order.
+    std::vector<HistoryGame> historyGames;
+    sf::Text historyLabel;
 
     ScreenReader readScreen;
-    // How many device pixels the window shows for a layout pixel.
+    // How many device pixels the window shows for a layout pixel, as the buttons and this mode's
+    // texts were last made for.
     float shownScale = 1.0f;
     sf::Text undoHint;
     // The New game button's label.

@@ -40,25 +40,22 @@ void CMainGameMode::Draw(sf::RenderWindow& window) {
     DrawNewGameButton(window);
     DrawLimitsReached(window);
     if (settings.HighlightFiefOnHover) {
-        DrawFiefHighlight(window, board, hovered, territorySprites, settings);
+        DrawFiefHighlight(window, board, hovered, frame.Highlights(), settings);
     }
     const PointerPicture picture = PointerPictureAt(hovered);
     DrawPreviewLink(window, picture);
-    DrawTerritories(window, board, settings, atlas);
+    frame.DrawBoard(window, session);
     DrawToolMarks(window);
-    if (state.phase == GamePhase::Exploration) {
-        const BunnySlot slot = SlotOfBunny(state.activeBunny);
-        window.draw(bunnyInfoSprites[slot >= 0 ? slot : SlotOfBunny(Bunny::Black)]);
-    }
     DrawPointerPicture(window, picture);
     if (cursorShown) {
         DrawCursorFrame(window, cursor.Cell(), settings);
     }
-    DrawHeaderNumbers(window);
-    DrawHeaderNames(window);
+    frame.DrawHeaderNumbers(window, session);
+    frame.DrawHeaderNames(window, session);
     DrawKeyTags(window);
-    DrawRoundAndPhase(window);
+    frame.DrawRoundAndPhase(window, state);
     DrawSheetButton(window);
+    DrawHistoryButton(window);
     // Only while undo or redo can do something.
     if (session.CanUndo() || session.CanRedo()) {
         window.draw(undoHint);
@@ -107,15 +104,15 @@ void CMainGameMode::DrawPointerPicture(sf::RenderWindow& window, const PointerPi
         case PointerPicture::Kind::None:
             break;
         case PointerPicture::Kind::Spot:
-            DrawOnTerritory(window, atlas.SpotSprite(session.State().activeBunny), picture.cell,
-                            SpotOffset(settings), settings, PreviewTint);
+            DrawOnTerritory(window, frame.Atlas().SpotSprite(session.State().activeBunny),
+                            picture.cell, SpotOffset(settings), settings, PreviewTint);
             break;
         case PointerPicture::Kind::Building:
-            DrawOnTerritory(window, atlas.BuildingSprite(session.Tool()), picture.cell,
+            DrawOnTerritory(window, frame.Atlas().BuildingSprite(session.Tool()), picture.cell,
                             BuildingOffset(session.Tool(), settings), settings, PreviewTint);
             break;
         case PointerPicture::Kind::NoSign:
-            DrawOnTerritory(window, atlas.Sprite(AtlasSprite::NoSign), picture.cell,
+            DrawOnTerritory(window, frame.Atlas().Sprite(AtlasSprite::NoSign), picture.cell,
                             NoSignOffset(settings), settings);
             break;
     }
@@ -164,67 +161,12 @@ CMainGameMode::PointerView CMainGameMode::ViewAt(sf::Vector2i point) const {
     view.cursorShown = cursorShown;
     view.onSheetButton = InSheetButton(point.x, point.y);
     view.newGameLit = NewGameButtonArea(settings).contains(point);
+    view.onHistoryButton =
+        HistoryButtonArea().contains(static_cast<float>(point.x), static_cast<float>(point.y));
     return view;
-}
-
-// A bunny's numbers show only while its header button is enabled.
-void CMainGameMode::DrawHeaderNumbers(sf::RenderWindow& window) {
-    const std::array<HeaderPlace, kBunnyCount> header = HeaderPlaces(settings);
-    for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
-        if (!IsButtonEnabled(kBunnyButtons[slot])) {
-            continue;
-        }
-        const BunnyColor bunny = BunnyOfSlot(slot);
-        scoreTexts[slot].setString(ScoreText(session.State().ScoreOf(bunny)));
-        PlaceHeaderNumber(scoreTexts[slot], header[slot].scoreTextX, header[slot]);
-        window.draw(scoreTexts[slot]);
-        fiefTexts[slot].setString(std::to_string(session.State().FiefCount(bunny)));
-        PlaceHeaderNumber(fiefTexts[slot], header[slot].fiefTextX, header[slot]);
-        window.draw(fiefTexts[slot]);
-    }
 }
 
 void CMainGameMode::DrawNewGameButton(sf::RenderWindow& window) {
     const sf::IntRect area = NewGameButtonArea(settings);
     DrawDrawnButton(window, newGameLabel, area, area.contains(pointer));
-}
-
-// Each player's name beside their bunny, shortened to its place on the panel.
-void CMainGameMode::DrawHeaderNames(sf::RenderWindow& window) {
-    const std::array<HeaderPlace, kBunnyCount> header = HeaderPlaces(settings);
-    for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
-        const std::wstring& name = session.NameOf(BunnyOfSlot(slot));
-        if (name.empty()) {
-            continue;
-        }
-        sf::Text& text = nameTexts[slot];
-        const sf::FloatRect area = HeaderNameArea(header[slot], settings);
-        const auto widthOf = [&text](std::wstring_view shown) {
-            text.setString(sf::String(std::wstring(shown)));
-            return text.getGlobalBounds().width;
-        };
-        text.setString(sf::String(ShortenedToWidth(name, area.width, widthOf)));
-        // The text's own top is above its letters: its letters start at the area's top.
-        text.setPosition(area.left, area.top - std::round(text.getLocalBounds().top / shownScale));
-        window.draw(text);
-    }
-}
-
-void CMainGameMode::DrawRoundAndPhase(sf::RenderWindow& window) {
-    const GameState& state = session.State();
-    roundText.setString(RoundText(state.round));
-    window.draw(roundText);
-    window.draw(
-        atlas.Sprite(state.round % 2 != 0 ? AtlasSprite::LeftArrow : AtlasSprite::RightArrow));
-    switch (state.phase) {
-        case GamePhase::Exploration:
-            window.draw(atlas.Sprite(AtlasSprite::ExplorationLabel));
-            break;
-        case GamePhase::Construction:
-            window.draw(atlas.Sprite(AtlasSprite::ConstructionLabel));
-            break;
-        case GamePhase::GameOver:
-            window.draw(atlas.Sprite(AtlasSprite::GameOverLabel));
-            break;
-    }
 }

@@ -86,6 +86,9 @@ GameModeId CMainGameMode::OnLeftClick(int32_t x, int32_t y) {
         CAboutDlg about;
         about.DoModal(ui);
     }
+    if (HistoryButtonArea().contains(static_cast<float>(x), static_cast<float>(y))) {
+        ToggleHistory();
+    }
     const CellIndex cell = CellAtPoint({x, y}, settings);
     if (IsCell(cell)) {
         OnTerritoryClick(cell);

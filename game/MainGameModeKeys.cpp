@@ -53,6 +53,8 @@ GameModeId CMainGameMode::OnKeyCommand(const KeyCommand& command) {
         ToggleScoreSheet();
     } else if (std::holds_alternative<keys::NewGame>(command)) {
         AskNewGame();
+    } else if (std::holds_alternative<keys::ShowHistory>(command)) {
+        ToggleHistory();
     } else if (const auto* coordinates = std::get_if<keys::EnterCoordinates>(&command)) {
         Ask(session.TypeLetter(coordinates->letter));
     }
@@ -92,7 +94,7 @@ CellIndex CMainGameMode::PointedCell(sf::Vector2i point) const {
 }
 
 void CMainGameMode::SetUpKeyTags() {
-    keysHint.setFont(font);
+    keysHint.setFont(frame.Font());
     keysHint.setFillColor(kKeysHintColour);
     keysHint.setString(
         sf::String(Translate(N_(L"F1: all keys, and the commands without a button"))));
@@ -109,7 +111,7 @@ void CMainGameMode::SetUpKeyTags() {
             continue;
         }
         sf::Text text;
-        text.setFont(font);
+        text.setFont(frame.Font());
         text.setFillColor(KeyTagInk);
         text.setString(sf::String(Translate(*name)));
         SetTextSize(text, kKeyTagTextSize, shownScale);

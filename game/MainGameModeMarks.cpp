@@ -20,7 +20,7 @@ void CMainGameMode::DrawToolMarks(sf::RenderWindow& window) {
 void CMainGameMode::SetUpStripMessage() {
     const float top = static_cast<float>(int64_t{settings.BtnEndPhaseY} + settings.AllBtnHeight);
     stripMessage.SetUp(
-        font,
+        frame.Font(),
         {static_cast<float>(settings.AllBtnX), top + 4, static_cast<float>(settings.AllBtnWidth),
          static_cast<float>(settings.BtnAddCityY) - top - 8},
         shownScale);

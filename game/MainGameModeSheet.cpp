@@ -85,7 +85,7 @@ void CMainGameMode::SetUpSheetButton() {
                       kSheetButtonGap;
     sheetButton = {static_cast<float>(settings.AllBtnX), top,
                    static_cast<float>(settings.AllBtnWidth), kSheetButtonHeight};
-    sheetButtonText.setFont(font);
+    sheetButtonText.setFont(frame.Font());
     sheetButtonText.setFillColor(LimitTagFill);
     // TRANSLATORS: the button that opens the score sheet; F2 does the same.
     sheetButtonText.setString(sf::String(Translate(N_(L"Score sheet (F2)"))));

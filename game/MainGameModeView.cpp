@@ -18,12 +18,10 @@ void CMainGameMode::ShowAtScale(float scale) {
         return;
     }
     shownScale = scale;
-    if (ShowLayoutPictureAt(boardPicture, scale)) {
-        CutBoardSprites();
-        SetUpTerritorySprites(territorySprites, boardPicture, settings);
-        CutButtonPictures(boardPicture);
-    }
-    atlas.ShowAtScale(scale);
+    // The viewer may have shown the frame at this scale already: the buttons are cut anew
+    // whenever this mode's scale changes.
+    frame.ShowAtScale(scale);
+    CutButtonPictures(frame.Picture());
     if (undoHint.getFont() != nullptr) {
         SizeTexts();
     }

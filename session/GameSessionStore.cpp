@@ -14,12 +14,6 @@ std::wstring PathText(const std::filesystem::path& path) {
     return Utf8ToWide(path.string());
 }
 
-// What is wrong with a saved game, as the players read it.
-std::wstring ProblemText(const RecordProblem& problem) {
-    const TextId id = TextIdAfter(TextId::kFileEmpty, static_cast<int32_t>(problem.fault));
-    return FillText(LoadText(id), {IntToText(problem.line)});
-}
-
 }  // namespace
 
 GameRecord GameSession::Record() const {
@@ -93,7 +87,8 @@ Question GameSession::OfferSavedGame() {
             return questions::ResumeGame{text};
         }
     }
-    std::wstring message = FillText(LoadText(TextId::kUnreadableGame), {ProblemText(*problem)});
+    std::wstring message =
+        FillText(LoadText(TextId::kUnreadableGame), {RecordProblemText(*problem)});
     if (movedTo) {
         message += L" " + FillText(LoadText(TextId::kUnreadableGameMoved), {PathText(*movedTo)});
     } else {
@@ -188,13 +183,13 @@ Question GameSession::ResumeAsideGame(const std::filesystem::path& file) {
     } else {
         auto text = ReadRecordText(std::get<FileRead>(*read).text);
         if (const RecordProblem* damaged = std::get_if<RecordProblem>(&text)) {
-            problem = ProblemText(*damaged);
+            problem = RecordProblemText(*damaged);
         } else {
             record = std::move(std::get<GameRecord>(text));
             Board replayed;
             GameState replayedState;
             if (const auto refused = ReplayRecord(replayed, replayedState, record)) {
-                problem = ProblemText({RecordFault::RefusedMove, LineOfMove(*refused)});
+                problem = RecordProblemText({RecordFault::RefusedMove, LineOfMove(*refused)});
             }
         }
     }

@@ -54,3 +54,8 @@ std::wstring FinishedGameNotFiledText(const std::filesystem::path& file, StorePr
     return FillText(LoadText(TextId::kFinishedGameNotFiled),
                     {StoreProblemText(problem), PathText(file)});
 }
+
+std::wstring RecordProblemText(const RecordProblem& problem) {
+    const TextId id = TextIdAfter(TextId::kFileEmpty, static_cast<int32_t>(problem.fault));
+    return FillText(LoadText(id), {IntToText(problem.line)});
+}

@@ -4,10 +4,13 @@
 #include <string>
 
 #include "record/GameStore.h"
+#include "record/RecordText.h"
 
 // What the store found or could not do, as the players read it: the reason in words first, then
 // the files it concerns.
 
+// What is wrong with a saved game's text.
+std::wstring RecordProblemText(const RecordProblem& problem);
 // Why a store's game cannot be saved; a problem of None reads as a failed write.
 std::wstring StoreProblemText(StoreProblem problem);
 // The saved game's file is there but cannot be read; this game goes to `savedAs`.

@@ -87,7 +87,8 @@ class Program:
 
     def wait_for_window(self, title, timeout=TIMEOUT):
         """The window with this title once it is shown, whether or not it has the keyboard: the
-        score sheet opens beside the game and leaves the keyboard to it."""
+        score sheet opens beside the game and leaves the keyboard to it, as the game history
+        does."""
         return _poll(
             lambda: next((Dialog(w) for w in self.windows() if w.name == title), None),
             timeout,
@@ -253,12 +254,6 @@ class Dialog(Window):
         tab_list.querySelection().selectChild(index)
         _poll(lambda: True if self.selected_tab() == name else None, what=f"tab {name!r}")
 
-    def table(self):
-        tables = self.nodes("table") or self.nodes("tree table")
-        if not tables:
-            raise AssertionError("no list in the dialog")
-        return tables[0].queryTable()
-
     def rows(self):
         """The list's rows as lists of cell texts, the check box column left out."""
         table = self.table()
@@ -268,12 +263,30 @@ class Dialog(Window):
             rows.append([c.name for c in cells[1:]])
         return rows
 
-    def cells(self):
-        """The list's rows, or a tree's rows one after the other, as lists of all their cells'
-        texts."""
-        table = self.table()
-        return [[table.getAccessibleAt(row, column).name for column in range(table.nColumns)]
-                for row in range(table.nRows)]
+    def table(self, table_index=0):
+        """The window's list (the first unless told) or tree."""
+        tables = self.nodes("table") or self.nodes("tree table")
+        if len(tables) <= table_index:
+            raise AssertionError("no such list in the dialog")
+        return tables[table_index].queryTable()
+
+    def cells(self, table_index=0):
+        """Every row of the window's list (the first unless told), or a tree's rows one after
+        the other, as lists of all their cells' texts."""
+        table = self.table(table_index)
+        return [
+            [table.getAccessibleAt(row, column).name for column in range(table.nColumns)]
+            for row in range(table.nRows)
+        ]
+
+    def activate_row(self, row, table_index=0):
+        """Activates a row of a list as a double click on it does."""
+        action = self.table(table_index).getAccessibleAt(row, 0).queryAction()
+        for i in range(action.nActions):
+            if action.getName(i) == "activate":
+                action.doAction(i)
+                return
+        raise AssertionError(f"row {row} cannot be activated")
 
     def row_ticked(self, row):
         cell = self.table().getAccessibleAt(row, 0)

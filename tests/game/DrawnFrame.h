@@ -30,24 +30,29 @@ inline void WaitUntilWindowStill(sf::RenderWindow& window) {
 // Somewhere outside the window, where nothing follows the pointer.
 inline const sf::Vector2i kAway(-60, -60);
 
-// Draws one frame as the main loop does, with the pointer at a place relative to the window, and
-// reads it back. Other programs on the display may move the pointer too: a frame during which it
-// moved is drawn again, up to `attempts` times in all. A frame that itself moves the game on (the
-// one after which the end of the game opens) must be drawn once only.
-inline sf::Image DrawFrame(GameTable& table, sf::Vector2i pointer, int attempts = 20) {
-    WaitUntilWindowStill(table.window);
+// Draws one frame of `mode` as the main loop does, with the pointer at a place relative to the
+// window, and reads it back. Other programs on the display may move the pointer too: a frame
+// during which it moved is drawn again, up to `attempts` times in all. A frame that itself moves
+// the game on (the one after which the end of the game opens) must be drawn once only.
+inline sf::Image DrawFrame(sf::RenderWindow& window, IGameMode& mode, sf::Vector2i pointer,
+                           int attempts = 20) {
+    WaitUntilWindowStill(window);
     sf::Texture frame;
-    frame.create(table.window.getSize().x, table.window.getSize().y);
+    frame.create(window.getSize().x, window.getSize().y);
     PointerLock lock;
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        sf::Mouse::setPosition(pointer, table.window);
-        table.mode.DrawBackground(table.window);
-        table.mode.Draw(table.window);
-        frame.update(table.window);
-        table.window.display();
-        if (sf::Mouse::getPosition(table.window) == pointer) {
+        sf::Mouse::setPosition(pointer, window);
+        mode.DrawBackground(window);
+        mode.Draw(window);
+        frame.update(window);
+        window.display();
+        if (sf::Mouse::getPosition(window) == pointer) {
             break;
         }
     }
     return frame.copyToImage();
+}
+
+inline sf::Image DrawFrame(GameTable& table, sf::Vector2i pointer, int attempts = 20) {
+    return DrawFrame(table.window, table.mode, pointer, attempts);
 }

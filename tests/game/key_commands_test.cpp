@@ -65,6 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"CtrlN", KeyEvent(Keyboard::N, true), keys::NewGame{}},
         KeyCase{"CtrlShiftN", KeyEvent(Keyboard::N, true, true), std::monostate{}},
         KeyCase{"CtrlAltN", KeyEvent(Keyboard::N, true, false, true), std::monostate{}},
+        KeyCase{"CtrlH", KeyEvent(Keyboard::H, true), keys::ShowHistory{}},
+        KeyCase{"CtrlShiftH", KeyEvent(Keyboard::H, true, true), std::monostate{}},
+        KeyCase{"AltCtrlH", KeyEvent(Keyboard::H, true, false, true), std::monostate{}},
         // The digits and letters act by the text they type, whatever the layout needs to type
         // it; their key going down does nothing.
         KeyCase{"Num1", KeyEvent(Keyboard::Num1), std::monostate{}},
