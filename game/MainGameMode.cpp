@@ -143,4 +143,3 @@ void CMainGameMode::SizeTexts() {
     boardNote.SetUp(frame.Font(), settings, shownScale);
     SetUpHistoryButton();
 }
-}
