@@ -26,7 +26,6 @@ constexpr unsigned kUndoHintTextSize = 13;
 constexpr unsigned kSmallestUndoHintTextSize = kSmallestTextSize;
 const sf::Color kUndoHintColour(90, 40, 50);
 constexpr unsigned kLimitTextSize = 13;
-constexpr unsigned kNewGameTextSize = 13;
 static_assert(kLimitTextSize >= kSmallestTextSize,
               "every text stays readable in the smallest window");
 
@@ -114,14 +113,7 @@ void CMainGameMode::SetUpNewGameButton() {
     newGameLabel.setFont(frame.Font());
     newGameLabel.setFillColor(LimitTagFill);
     newGameLabel.setString(sf::String(Translate(N_(L"New game (Ctrl+N)"))));
-    const sf::IntRect area = NewGameButtonArea(settings);
-    unsigned size = kNewGameTextSize;
-    SetTextSize(newGameLabel, size, shownScale);
-    while ((newGameLabel.getGlobalBounds().width > static_cast<float>(area.width) - 8 ||
-            newGameLabel.getGlobalBounds().height > static_cast<float>(area.height) - 4) &&
-           size > kSmallestTextSize) {
-        SetTextSize(newGameLabel, --size, shownScale);
-    }
+    FitTextInArea(newGameLabel, NewGameButtonArea(settings), kDrawnButtonTextSize, shownScale);
 }
 
 void CMainGameMode::Deinit() {

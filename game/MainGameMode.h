@@ -15,8 +15,8 @@
 #include "board/BoardCursor.h"
 #include "common/Settings.h"
 #include "common/WindowFit.h"
-#include "dialogs/ScoreSheetWindow.h"
 #include "dialogs/HistoryWindow.h"
+#include "dialogs/ScoreSheetWindow.h"
 #include "dialogs/UserInterface.h"
 #include "game/DoubleClick.h"
 #include "game/GameFrame.h"
@@ -89,8 +89,9 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     void UseHistory(IHistoryWindow* window, std::function<void(const GameRecord&)> view);
     // Opens the history with every game the store keeps, or closes it when it is open.
     void ToggleHistory();
-    // Where the history's button stands, under the board, in layout pixels.
-    sf::FloatRect HistoryButtonArea() const;
+    // Where the history's button stands, under the board, in layout pixels; nowhere without a
+    // history.
+    sf::IntRect HistoryButton() const;
     GameSession& Session() { return session; }
     // The keyboard's cursor: its territory, and whether it is shown.
     CellIndex CursorCell() const { return cursor.Cell(); }

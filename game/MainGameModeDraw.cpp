@@ -161,8 +161,7 @@ CMainGameMode::PointerView CMainGameMode::ViewAt(sf::Vector2i point) const {
     view.cursorShown = cursorShown;
     view.onSheetButton = InSheetButton(point.x, point.y);
     view.newGameLit = NewGameButtonArea(settings).contains(point);
-    view.onHistoryButton =
-        HistoryButtonArea().contains(static_cast<float>(point.x), static_cast<float>(point.y));
+    view.onHistoryButton = HistoryButton().contains(point);
     return view;
 }
 

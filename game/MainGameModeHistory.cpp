@@ -9,14 +9,7 @@
 #include "render/DrawnButton.h"
 #include "render/LayoutView.h"
 
-namespace {
-
-constexpr unsigned kHistoryLabelSize = 13;
-// Under the board's left end, in the band that also holds the keys' hint.
-constexpr float kHistoryButtonWidth = 150.0f;
-constexpr float kHistoryButtonGap = 4.0f;
-
-}  // namespace
+namespace {}  // namespace
 
 void CMainGameMode::UseHistory(IHistoryWindow* window,
                                std::function<void(const GameRecord&)> view) {
@@ -74,28 +67,22 @@ void CMainGameMode::ShowHistory() {
     historyWindow->Show(ListingOf(historyGames), std::move(actions));
 }
 
-sf::FloatRect CMainGameMode::HistoryButtonArea() const {
-    if (historyWindow == nullptr) {
-        return {};
-    }
-    const float top = static_cast<float>(settings.FieldBottom) + kHistoryButtonGap;
-    return {static_cast<float>(settings.FieldXOffset), top, kHistoryButtonWidth,
-            static_cast<float>(settings.WindowHeight) - top - kHistoryButtonGap};
+// Only where there is a history to show.
+sf::IntRect CMainGameMode::HistoryButton() const {
+    return historyWindow != nullptr ? HistoryButtonArea(settings) : sf::IntRect{};
 }
 
 void CMainGameMode::SetUpHistoryButton() {
     historyLabel.setFont(frame.Font());
-    historyLabel.setFillColor(KeyTagInk);
+    historyLabel.setFillColor(LimitTagFill);
     // TRANSLATORS: the button under the board that opens the game history.
     historyLabel.setString(sf::String(Translate(N_(L"History (Ctrl+H)"))));
-    SetTextSize(historyLabel, kHistoryLabelSize, shownScale);
+    FitTextInArea(historyLabel, HistoryButtonArea(settings), kDrawnButtonTextSize, shownScale);
 }
 
 void CMainGameMode::DrawHistoryButton(sf::RenderWindow& window) {
-    const sf::FloatRect area = HistoryButtonArea();
-    if (area.height > 0) {
-        DrawDrawnButton(
-            window, historyLabel, sf::IntRect(area),
-            area.contains(static_cast<float>(pointer.x), static_cast<float>(pointer.y)));
+    const sf::IntRect area = HistoryButton();
+    if (area.height > 0 && area.width > 0) {
+        DrawDrawnButton(window, historyLabel, area, area.contains(pointer));
     }
 }

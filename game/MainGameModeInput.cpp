@@ -86,7 +86,7 @@ GameModeId CMainGameMode::OnLeftClick(int32_t x, int32_t y) {
         CAboutDlg about;
         about.DoModal(ui);
     }
-    if (HistoryButtonArea().contains(static_cast<float>(x), static_cast<float>(y))) {
+    if (HistoryButton().contains(x, y)) {
         ToggleHistory();
     }
     const CellIndex cell = CellAtPoint({x, y}, settings);

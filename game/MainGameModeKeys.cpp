@@ -98,11 +98,14 @@ void CMainGameMode::SetUpKeyTags() {
     keysHint.setFillColor(kKeysHintColour);
     keysHint.setString(
         sf::String(Translate(N_(L"F1: all keys, and the commands without a button"))));
-    SetTextSize(keysHint, kKeysHintTextSize, shownScale);
+    const sf::IntRect room = KeysHintArea(settings);
+    FitTextInArea(keysHint, room, kKeysHintTextSize, shownScale);
     const sf::FloatRect bounds = keysHint.getLocalBounds();
     keysHint.setOrigin(std::round(bounds.left + bounds.width / 2),
                        std::round(bounds.top + bounds.height / 2));
-    keysHint.setPosition(KeysHintCentre(settings));
+    // In 64 bits: a settings file can put these anywhere a 32-bit number reaches.
+    keysHint.setPosition(static_cast<float>(room.left + int64_t{room.width} / 2),
+                         static_cast<float>(room.top + int64_t{room.height} / 2));
 
     keyTags.clear();
     for (ButtonId id : ButtonsWithKeys()) {

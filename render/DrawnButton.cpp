@@ -4,13 +4,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/WindowLimits.h"
 #include "render/Colours.h"
+#include "render/LayoutView.h"
 
 namespace {
 
-constexpr int64_t kWidth = 170;
+constexpr int64_t kWidth = 160;
 constexpr int64_t kHeight = 22;
-constexpr int64_t kGap = 10;  // between the button and the hint
+constexpr int64_t kGap = 10;  // between the buttons, and between them and the hint
 constexpr float kFrame = 1.0f;
 
 // The room under the board, in 64 bits: a settings file can put these anywhere a 32-bit number
@@ -23,21 +25,42 @@ int64_t RoomHeight(const Settings& s) {
     return std::max<int64_t>(0, int64_t{s.WindowHeight} - s.FieldBottom);
 }
 
-}  // namespace
-
-sf::IntRect NewGameButtonArea(const Settings& s) {
+// The `place`th button from the board's left edge, no further right than the board's edge.
+sf::IntRect UnderBoardButtonArea(const Settings& s, int64_t place) {
     const int64_t height = std::min(kHeight, RoomHeight(s));
-    const int64_t width = std::min(kWidth, std::max<int64_t>(0, int64_t{s.FieldRight} -
-                                                                    s.FieldXOffset));
-    return {s.FieldXOffset, static_cast<int32_t>(RoomTop(s) + (RoomHeight(s) - height) / 2),
+    const int64_t left = std::min(int64_t{s.FieldXOffset} + place * (kWidth + kGap),
+                                  std::max<int64_t>(s.FieldXOffset, s.FieldRight));
+    const int64_t width = std::min(kWidth, std::max<int64_t>(0, int64_t{s.FieldRight} - left));
+    return {static_cast<int32_t>(left),
+            static_cast<int32_t>(RoomTop(s) + (RoomHeight(s) - height) / 2),
             static_cast<int32_t>(width), static_cast<int32_t>(height)};
 }
 
-sf::Vector2f KeysHintCentre(const Settings& s) {
-    const sf::IntRect button = NewGameButtonArea(s);
+}  // namespace
+
+sf::IntRect NewGameButtonArea(const Settings& s) {
+    return UnderBoardButtonArea(s, 0);
+}
+
+sf::IntRect HistoryButtonArea(const Settings& s) {
+    return UnderBoardButtonArea(s, 1);
+}
+
+sf::IntRect KeysHintArea(const Settings& s) {
+    const sf::IntRect button = HistoryButtonArea(s);
     const int64_t left = int64_t{button.left} + button.width + kGap;
-    return {static_cast<float>((left + std::max<int64_t>(left, s.FieldRight)) / 2),
-            static_cast<float>(RoomTop(s) + RoomHeight(s) / 2)};
+    const int64_t right = std::max<int64_t>(left, s.FieldRight);
+    return {static_cast<int32_t>(left), static_cast<int32_t>(RoomTop(s)),
+            static_cast<int32_t>(right - left), static_cast<int32_t>(RoomHeight(s))};
+}
+
+void FitTextInArea(sf::Text& text, const sf::IntRect& area, unsigned size, float scale) {
+    SetTextSize(text, size, scale);
+    while ((text.getGlobalBounds().width > static_cast<float>(area.width) - 8 ||
+            text.getGlobalBounds().height > static_cast<float>(area.height) - 4) &&
+           size > kSmallestTextSize) {
+        SetTextSize(text, --size, scale);
+    }
 }
 
 void DrawDrawnButton(sf::RenderTarget& target, sf::Text& label, const sf::IntRect& area, bool lit) {
