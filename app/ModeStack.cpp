@@ -40,6 +40,7 @@ GameModeId ModeStack::HandleEvent(const sf::Event& event, sf::RenderWindow& even
 void ModeStack::BackToGame() {
     viewer.Deinit();
     top = &game;
+    game.Uncovered();
     // The game fits itself to the window as it is now.
     sf::Event resized{};
     resized.type = sf::Event::Resized;

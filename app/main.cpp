@@ -16,8 +16,8 @@
 #include "platform/Display.h"
 #include "platform/EndSignals.h"
 #include "platform/LostDisplay.h"
-#include "platform/gtk/GtkScoreSheet.h"
 #include "platform/gtk/GtkHistoryWindow.h"
+#include "platform/gtk/GtkScoreSheet.h"
 #include "platform/gtk/GtkUserInterface.h"
 #include "record/GameStore.h"
 #include "render/TerritorySprites.h"
@@ -55,7 +55,7 @@ int main() {
     CMainGameMode mode(territorySprites, ui, &store, ReadDesktopScreen, &scoreSheet);
     EndOnLostDisplay([&mode] { mode.Session().KeepForNextStart(); }, ExitCode::kLostDisplay);
     // Recorded games are shown over the game, drawn as it draws.
-    CViewerMode viewer(mode.Frame());
+    CViewerMode viewer(mode.Frame(), {}, &scoreSheet);
     ModeStack modes(mode, viewer);
     GtkHistoryWindow history(window);
     mode.UseHistory(&history, [&modes](const GameRecord& record) { modes.View(record); });

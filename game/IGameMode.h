@@ -34,5 +34,8 @@ class IGameMode {
     // happening, as a game played back moves on; none while it changes only when something
     // happens. The loop sleeps no longer than that.
     virtual std::optional<uint32_t> MillisecondsToNextChange() { return std::nullopt; }
+    // The mode shows again after another mode was shown over it, which may have changed what
+    // the mode keeps up outside the window, such as the score sheet.
+    virtual void Uncovered() {}
     virtual ~IGameMode() = default;
 };

@@ -69,6 +69,8 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     GameModeId HandleEvent(const sf::Event& event, sf::RenderWindow& window) override;
     GameModeId GetModeId() override { return GameMode::kMainMode; }
     bool FrameOutdated() override;
+    // An open score sheet shows this game again, whatever the viewer showed in it.
+    void Uncovered() override;
 
     // A territory clicked, and a button's command, as a click on the window gives them; other
     // front ends (the keyboard) come in here too.

@@ -43,6 +43,11 @@ void CMainGameMode::ShowScoreSheet() {
     sheetRevision = session.Revision();
 }
 
+void CMainGameMode::Uncovered() {
+    sheetRevision.reset();
+    ++changes;
+}
+
 void CMainGameMode::KeepScoreSheetUp() {
     if (scoreSheet == nullptr || !scoreSheet->IsOpen()) {
         sheetRevision.reset();

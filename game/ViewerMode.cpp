@@ -8,9 +8,12 @@
 #include "common/Texts.h"
 #include "common/Ticks.h"
 #include "common/Translation.h"
+#include "record/MoveNotes.h"
+#include "record/ScoreSheet.h"
 #include "render/Colours.h"
 #include "render/DrawnButton.h"
 #include "render/LayoutView.h"
+#include "render/WrappedText.h"
 
 namespace {
 
@@ -65,15 +68,46 @@ uint32_t TickClock() {
 
 }  // namespace
 
-CViewerMode::CViewerMode(CGameFrame& frame, Clock clock)
-    : frame(frame), clock(clock ? std::move(clock) : TickClock) {
+CViewerMode::CViewerMode(CGameFrame& frame, Clock clock, IScoreSheetWindow* scoreSheet)
+    : frame(frame), clock(clock ? std::move(clock) : TickClock), scoreSheet(scoreSheet) {
     Show({});
 }
 
 void CViewerMode::Show(const GameRecord& shownRecord) {
     record = shownRecord;
     playing = false;
+    sheetStep.reset();
     GoTo(0);
+}
+
+void CViewerMode::ToggleScoreSheet() {
+    if (scoreSheet == nullptr) {
+        return;
+    }
+    if (scoreSheet->IsOpen()) {
+        scoreSheet->Close();
+        sheetStep.reset();
+    } else {
+        ShowScoreSheet();
+    }
+}
+
+// The sheet of the game as it stood at the step shown.
+void CViewerMode::ShowScoreSheet() {
+    ScoreSheet sheet = MakeScoreSheet(shown->Moves());
+    sheet.names = shown->Names();
+    scoreSheet->Show(sheet);
+    sheetStep = step;
+}
+
+void CViewerMode::KeepScoreSheetUp() {
+    if (scoreSheet == nullptr || !scoreSheet->IsOpen()) {
+        sheetStep.reset();
+        return;
+    }
+    if (sheetStep != step) {
+        ShowScoreSheet();
+    }
 }
 
 void CViewerMode::GoTo(size_t moves) {
@@ -133,6 +167,7 @@ void CViewerMode::Draw(sf::RenderWindow& window) {
     Advance();
     pointer = LayoutPoint(window, sf::Mouse::getPosition(window));
     drawn = ShownFrame{step, ControlAt(pointer), shownScale, playing};
+    KeepScoreSheetUp();
     CGameFrame::ShowBunnyPanels(*this, *shown);
     DrawButtons(window, pointer.x, pointer.y);
     frame.DrawBoard(window, *shown);
@@ -160,7 +195,9 @@ void CViewerMode::Draw(sf::RenderWindow& window) {
             window.draw(veil);
         }
     }
-    stepText.setString(sf::String(StepText()));
+    // Its words wrapped to the strip's width.
+    WrapToWidth(stepText, StepText(),
+                static_cast<float>(settings.AllBtnWidth) - 2 * kStepTextInset);
     stepText.setPosition(
         static_cast<float>(settings.AllBtnX) + kStepTextInset,
         static_cast<float>(settings.BtnEndPhaseY + settings.AllBtnHeight) + 2 * kStepTextInset);
@@ -175,9 +212,12 @@ std::wstring CViewerMode::StepText() const {
     }
     // The round and phase the move was made in: those of the game before it.
     const GameState before = GameSession::Viewing(record, step - 1)->State();
+    // TRANSLATORS: the move a recorded game is shown after: its round, its phase and what it did,
+    // as in "Round 2, Construction: Red builds a city on H9".
     return count + L"\n" +
-           FillText(Translate(N_(L"Round %s, %s")),
-                    {std::to_wstring(before.round), PhaseName(before.phase)});
+           FillText(Translate(N_(L"Round %s, %s: %s")),
+                    {std::to_wstring(before.round), PhaseName(before.phase),
+                     MoveText(record.moves[step - 1])});
 }
 
 sf::FloatRect CViewerMode::ControlArea(Control control) const {
@@ -293,6 +333,9 @@ GameModeId CViewerMode::HandleEvent(const sf::Event& event, sf::RenderWindow& wi
                     return Use(Control::Play);
                 case sf::Keyboard::Escape:
                     return Use(Control::Leave);
+                case sf::Keyboard::F2:
+                    ToggleScoreSheet();
+                    break;
                 default:
                     break;
             }

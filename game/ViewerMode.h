@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/Settings.h"
+#include "dialogs/ScoreSheetWindow.h"
 #include "game/GameFrame.h"
 #include "game/IGameMode.h"
 #include "record/RecordText.h"
@@ -34,7 +35,9 @@ class CViewerMode : public IGameMode, public CButtonedWindow {
     // How long each move stays on the screen while the game is played back.
     static constexpr uint32_t kPlayInterval = 500;
 
-    explicit CViewerMode(CGameFrame& frame, Clock clock = {});
+    // The score sheet, where there is one, follows the step shown while it is open.
+    explicit CViewerMode(CGameFrame& frame, Clock clock = {},
+                         IScoreSheetWindow* scoreSheet = nullptr);
 
     // The game to show from now on, at its first step (the board before any move).
     void Show(const GameRecord& record);
@@ -56,8 +59,8 @@ class CViewerMode : public IGameMode, public CButtonedWindow {
     // The game as it stands at the step shown.
     const GameSession& Shown() const { return *shown; }
     bool Playing() const { return playing; }
-    // What the strip says of the step shown: which move of how many, and the round and phase it
-    // was made in.
+    // What the strip says of the step shown: which move of how many, the round and phase it was
+    // made in, and what it did.
     std::wstring StepText() const;
     // Where a control stands, in layout pixels.
     sf::FloatRect ControlArea(Control control) const;
@@ -71,6 +74,10 @@ class CViewerMode : public IGameMode, public CButtonedWindow {
     void Advance();
     void FitToWindow(sf::RenderWindow& window);
     void SizeTexts();
+    void ToggleScoreSheet();
+    void ShowScoreSheet();
+    // Shows the sheet anew when the step moved on while it is open.
+    void KeepScoreSheetUp();
 
     CGameFrame& frame;
     Clock clock;
@@ -94,4 +101,7 @@ class CViewerMode : public IGameMode, public CButtonedWindow {
     };
     std::optional<ShownFrame> drawn;
     bool panelsAdded = false;
+    IScoreSheetWindow* scoreSheet;
+    // The step the open sheet shows.
+    std::optional<size_t> sheetStep;
 };

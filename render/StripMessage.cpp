@@ -6,6 +6,7 @@
 
 #include "render/Colours.h"
 #include "render/LayoutView.h"
+#include "render/WrappedText.h"
 
 namespace {
 
@@ -24,29 +25,7 @@ void CStripMessage::SetUp(const sf::Font& font, sf::FloatRect newBox, float wind
 }
 
 void CStripMessage::Draw(sf::RenderTarget& target, const std::wstring& message) {
-    // Word by word, a new line where the next word would cross the box's inner width.
-    const float width = box.width - 2 * (kPadding + kFrame);
-    std::wstring wrapped;
-    std::wstring line;
-    size_t start = 0;
-    while (start < message.size()) {
-        size_t end = message.find(L' ', start);
-        if (end == std::wstring::npos) {
-            end = message.size();
-        }
-        const std::wstring word = message.substr(start, end - start);
-        const std::wstring longer = line.empty() ? word : line + L" " + word;
-        text.setString(sf::String(longer));
-        if (!line.empty() && text.getGlobalBounds().width > width) {
-            wrapped += line + L"\n";
-            line = word;
-        } else {
-            line = longer;
-        }
-        start = end + 1;
-    }
-    wrapped += line;
-    text.setString(sf::String(wrapped));
+    WrapToWidth(text, message, box.width - 2 * (kPadding + kFrame));
     const sf::FloatRect bounds = text.getGlobalBounds();
     // The whole box, so that nothing of the picture under it shows half covered; taller only
     // for a text that needs more room.

@@ -310,7 +310,8 @@ void GtkHistoryWindow::Show(const HistoryListing& listing, HistoryActions action
     ShowChart();
 
     if (!IsOpen()) {
-        OwnAndCentre(w.window, gameWindow.isOpen() ? gameWindow.getSystemHandle() : 0);
+        // Beside the game, hiding none of the board where the screen has the room.
+        OwnBeside(w.window, gameWindow.isOpen() ? gameWindow.getSystemHandle() : 0);
         w.window.show();
     }
     w.window.present();

@@ -16,6 +16,9 @@
 #include "game/MainGameMode.h"
 #include "game/ViewerMode.h"
 #include "history/HistoryCsv.h"
+#include "record/MoveNotes.h"
+#include "record/ScoreSheet.h"
+#include "support/RecordingScoreSheet.h"
 #include "support/ScriptedUserInterface.h"
 
 namespace {
@@ -25,7 +28,8 @@ using ViewerControl = CViewerMode::Control;
 // The game window as the program has it: the game mode, and the viewer over it, drawing with the
 // game mode's frame and timed by a clock the test sets.
 struct ViewerTable {
-    explicit ViewerTable(GameStore* store = nullptr) : game(territorySprites, ui, store) {
+    explicit ViewerTable(GameStore* store = nullptr)
+        : game(territorySprites, ui, store, {}, &scoreSheet) {
         modes.Init(window, settings);
     }
 
@@ -53,8 +57,9 @@ struct ViewerTable {
     ScriptedUserInterface ui;
     sf::RenderWindow window;
     uint32_t now = 1000;
+    RecordingScoreSheet scoreSheet;
     CMainGameMode game;
-    CViewerMode viewer{game.Frame(), [this] { return now; }};
+    CViewerMode viewer{game.Frame(), [this] { return now; }, &scoreSheet};
     ModeStack modes{game, viewer};
 };
 
@@ -295,8 +300,9 @@ TEST(Viewer, PlaysBackTwoMovesASecond) {
     EXPECT_EQ(table.viewer.Step(), 3u);
 }
 
-// The strip tells which move is shown and when it was made: the round and phase before it.
-TEST(Viewer, NamesTheMoveShownWithItsRoundAndPhase) {
+// The strip tells which move is shown, when it was made (the round and phase before it) and what
+// it did, in the words of the score sheet and the undo notes.
+TEST(Viewer, NamesTheMoveShownWithItsRoundPhaseAndWhatItDid) {
     ViewerTable table;
     std::mt19937 random(77);
     while (table.Live().State().round < 2) {
@@ -306,13 +312,82 @@ TEST(Viewer, NamesTheMoveShownWithItsRoundAndPhase) {
     table.modes.View(table.Live().Record());
     EXPECT_EQ(table.viewer.StepText(),
               L"Move 0 of " + std::to_wstring(moves) + L"\nBefore the first move");
+    const std::vector<Move>& played = table.Live().Moves();
+    // The first two moves each take a territory, each another one.
+    ASSERT_NE(MoveText(played[0]), MoveText(played[1]));
     table.Key(sf::Keyboard::Right);
-    EXPECT_EQ(table.viewer.StepText(),
-              L"Move 1 of " + std::to_wstring(moves) + L"\nRound 1, Exploration");
+    EXPECT_EQ(table.viewer.StepText(), L"Move 1 of " + std::to_wstring(moves) +
+                                           L"\nRound 1, Exploration: " + MoveText(played[0]));
+    EXPECT_NE(MoveText(played[0]).find(L" takes "), std::wstring::npos) << MoveText(played[0]);
+    table.Key(sf::Keyboard::Right);
+    EXPECT_EQ(table.viewer.StepText(), L"Move 2 of " + std::to_wstring(moves) +
+                                           L"\nRound 1, Exploration: " + MoveText(played[1]));
     // The last move ended the Construction phase of round 1.
     table.Key(sf::Keyboard::End);
     EXPECT_EQ(table.viewer.StepText(), L"Move " + std::to_wstring(moves) + L" of " +
-                                           std::to_wstring(moves) + L"\nRound 1, Construction");
+                                           std::to_wstring(moves) +
+                                           L"\nRound 1, Construction: End of the phase");
+}
+
+// The score sheet follows the step shown while it is open, F2 opening and closing it in the
+// viewer too, and shows the game in progress again once the viewer is left.
+TEST(Viewer, TheScoreSheetFollowsTheStepShownAndThenTheGameAgain) {
+    ViewerTable table;
+    std::mt19937 random(31);
+    while (table.Live().State().round < 3) {
+        PlayOne(table.Live(), random);
+    }
+    table.Live().NamePlayer(Bunny::Red, L"Anna");
+    const std::vector<Move> played = table.Live().Moves();
+    const auto sheetAfter = [&played](size_t moves) {
+        ScoreSheet sheet =
+            MakeScoreSheet(std::vector<Move>(played.begin(), played.begin() + moves));
+        sheet.names[SlotOfBunny(Bunny::Red)] = L"Anna";
+        return sheet;
+    };
+    table.Key(sf::Keyboard::F2);
+    table.Frame();
+    ASSERT_TRUE(table.scoreSheet.open);
+    EXPECT_EQ(table.scoreSheet.shown, sheetAfter(played.size()));
+
+    table.modes.View(table.Live().Record());
+    table.Frame();
+    EXPECT_EQ(table.scoreSheet.shown, sheetAfter(0));
+    // A step at a time, several at once, and to the end: the sheet is the game's after as many
+    // moves as the board shows.
+    struct Step {
+        sf::Keyboard::Key key;
+        int presses;
+        size_t moves;
+    };
+    const size_t last = played.size();
+    for (const Step& step :
+         {Step{sf::Keyboard::Right, 1, 1}, Step{sf::Keyboard::Right, 5, 6},
+          Step{sf::Keyboard::End, 1, last}, Step{sf::Keyboard::Left, 2, last - 2}}) {
+        for (int i = 0; i < step.presses; ++i) {
+            table.Key(step.key);
+        }
+        table.Frame();
+        EXPECT_EQ(table.scoreSheet.shown, sheetAfter(step.moves)) << step.moves << " moves";
+    }
+    // The sheet of round 2 differs from the game's own: the test tells the two apart.
+    ASSERT_NE(sheetAfter(last - 2), sheetAfter(last));
+
+    table.Key(sf::Keyboard::F2);
+    table.Frame();
+    EXPECT_FALSE(table.scoreSheet.open);
+    table.Key(sf::Keyboard::Home);
+    table.Frame();
+    table.Key(sf::Keyboard::F2);
+    table.Frame();
+    EXPECT_TRUE(table.scoreSheet.open);
+    EXPECT_EQ(table.scoreSheet.shown, sheetAfter(0));
+
+    table.Key(sf::Keyboard::Escape);
+    table.Frame();
+    EXPECT_FALSE(table.modes.Viewing());
+    EXPECT_EQ(table.scoreSheet.shown, sheetAfter(played.size()));
+    EXPECT_EQ(table.Live().Moves().size(), played.size());
 }
 
 // The history window as the game mode shows it: what it was last shown, and whether it is open.
