@@ -42,6 +42,11 @@ class HistoryAndViewer(unittest.TestCase):
         message = run.ui.wait_for_message()
         self.assertTrue(message.press("OK"))
         run.ui.wait_until_closed(message)
+        # The score sheet the final message opened is closed, so that no window of the program
+        # stands over the header while it is compared.
+        run.ui.wait_for_window("Score sheet")
+        run.window.key("F2")
+        run.ui.wait_until_gone("Score sheet")
         final = self.header()
 
         run.window.key("ctrl+h")
