@@ -172,6 +172,7 @@ void CViewerMode::Draw(sf::RenderWindow& window) {
     DrawButtons(window, pointer.x, pointer.y);
     frame.DrawBoard(window, *shown);
     frame.DrawHeaderNumbers(window, *shown);
+    frame.DrawHeaderNames(window, *shown);
     frame.DrawRoundAndPhase(window, shown->State());
 
     // The game's buttons give way to the viewer's own.
