@@ -3,6 +3,7 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Window/Event.hpp>
 #include <cstdint>
+#include <optional>
 
 #include "common/Settings.h"
 
@@ -28,5 +29,11 @@ class IGameMode {
     // since the last one, or the mode waits for a number of frames. The loop draws only then, or
     // when the window lost its picture.
     virtual bool FrameOutdated() = 0;
+    // Told before a frame is drawn: the window still holds the frame drawn last, so the frame may
+    // draw only what changed since. Where the window cannot show part of a frame it never is.
+    virtual void SetLastFrameKept(bool /*kept*/) {}
+    // The window pixels that the frame drawn last changed, which the loop shows; none when the
+    // frame is new throughout, and shown whole.
+    virtual std::optional<sf::IntRect> ChangedArea() const { return std::nullopt; }
     virtual ~IGameMode() = default;
 };

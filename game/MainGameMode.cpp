@@ -41,6 +41,13 @@ void SetUpText(sf::Text& text, const sf::Font& font, int32_t x, int32_t y) {
     text.setPosition(x, y);
 }
 
+// A build made to measure the kept layers against draws every frame whole.
+#ifdef QUENDREL_WHOLE_FRAMES
+constexpr bool kWholeFrames = true;
+#else
+constexpr bool kWholeFrames = false;
+#endif
+
 // Without a desktop to ask: scale 1, no work area, no frame.
 DesktopScreen NoScreen() {
     return {};
@@ -56,7 +63,8 @@ CMainGameMode::CMainGameMode(TerritorySprites& territorySprites, IUserInterface&
       ui(askingUi),
       session(store),
       readScreen(readScreen ? std::move(readScreen) : NoScreen),
-      scoreSheet(scoreSheet) {}
+      scoreSheet(scoreSheet),
+      wholeFrames(kWholeFrames) {}
 
 void CMainGameMode::Init(sf::RenderWindow& window, const Settings& newSettings) {
     settings = newSettings;
@@ -162,12 +170,6 @@ void CMainGameMode::SetUpNewGameButton() {
 void CMainGameMode::Deinit() {
     sf::Texture empty;
     boardPicture.texture.swap(empty);
-}
-
-void CMainGameMode::DrawBackground(sf::RenderWindow& window) {
-    // The border around the layout, and whatever of the layout the board picture leaves free.
-    window.clear(DisabledButtonFill);
-    window.draw(backgroundSprite);
 }
 
 // Every text at its layout size, drawn at the size it takes on the screen.

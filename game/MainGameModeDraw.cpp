@@ -10,6 +10,7 @@
 #include "render/Colours.h"
 #include "render/CursorFrame.h"
 #include "render/DrawnButton.h"
+#include "render/FrameLayers.h"
 #include "render/HeaderNames.h"
 #include "render/HeaderNumbers.h"
 #include "render/HeaderTexts.h"
@@ -26,50 +27,148 @@ const sf::Vector2f kTagInset(6.0f, 7.0f);
 
 }  // namespace
 
-// Each step paints over the ones before it.
-void CMainGameMode::Draw(sf::RenderWindow& window) {
+// A frame is the kept layers, the picture of the game with the pointer nowhere, and over them
+// the pointer's part: the whole frame drawn again, but only where the pointer changes it. So it
+// is the same picture as a frame drawn whole, at the cost of what the pointer changed.
+//
+// A frame that shows a change of the game or the view is drawn whole, straight into the window,
+// and shown whole, exactly as without kept layers, so that a click shows as soon. The layers are
+// drawn anew at the next frame that only follows the pointer. A window that still holds the last
+// frame gets back only the kept layers where the last pointer's part was, and then the new one:
+// the frame changes where the pointer's part changed.
+void CMainGameMode::DrawBackground(sf::RenderWindow& window) {
     ShowControls();
     pointer = LayoutPoint(window, sf::Mouse::getPosition(window));
-    const std::wstring noteNow = Note();
-    shown = ShownFrame{session.Revision(), changes, ViewAt(pointer), !noteNow.empty()};
-    const Board& board = session.GameBoard();
-    const GameState& state = session.State();
-    const CellIndex hovered = PointedCell(pointer);
+    // The note over the board comes and goes with time: its coming and going changes the view.
+    noteNow = Note();
+    if (shown && shown->noteShown != !noteNow.empty()) {
+        ++changes;
+    }
+    pointerArea = PointerPartArea(window, pointer);
+    changedArea.reset();
+    layersShown = false;
+    // The final message stands over a frame drawn whole.
+    const bool changed = !shown || shown->revision != session.Revision() ||
+                         shown->changes != changes || finalMessageDue;
+    const auto drawLayers = [this](sf::RenderTarget& target) {
+        DrawBoardPicture(target);
+        DrawScene(target, std::nullopt);
+    };
+    if (wholeFrames || changed || !layers.Refresh(window, Revision(), drawLayers)) {
+        DrawBoardPicture(window);
+        return;
+    }
+    layersShown = true;
+    if (!lastFrameKept) {
+        layers.Show(window);
+        changedArea = sf::IntRect(0, 0, static_cast<int>(window.getSize().x),
+                                  static_cast<int>(window.getSize().y));
+        return;
+    }
+    changedArea = lastPointerArea;
+    // Where the new pointer's part covers the last one, Draw draws the whole frame anew.
+    if (lastPointerArea.width > 0 && !Contains(pointerArea, lastPointerArea)) {
+        DrawInside(window, lastPointerArea, [&] { layers.Show(window); });
+    }
+}
 
-    DrawButtons(window, pointer.x, pointer.y);
-    DrawNewGameButton(window);
-    DrawLimitsReached(window);
-    if (settings.HighlightFiefOnHover) {
-        DrawFiefHighlight(window, board, hovered, territorySprites, settings);
+void CMainGameMode::Draw(sf::RenderWindow& window) {
+    shown = ShownFrame{session.Revision(), changes, ViewAt(pointer), !noteNow.empty()};
+    const sf::IntRect area = pointerArea;
+    if (layersShown) {
+        if (area.width > 0) {
+            DrawInside(window, area, [&] {
+                DrawBoardPicture(window);
+                DrawScene(window, pointer);
+            });
+        }
+        changedArea = Union(*changedArea, area);
+    } else {
+        DrawScene(window, pointer);
     }
-    const PointerPicture picture = PointerPictureAt(hovered);
-    DrawPreviewLink(window, picture);
-    DrawTerritories(window, board, settings, atlas);
-    DrawToolMarks(window);
-    if (state.phase == GamePhase::Exploration) {
-        const BunnySlot slot = SlotOfBunny(state.activeBunny);
-        window.draw(bunnyInfoSprites[slot >= 0 ? slot : SlotOfBunny(Bunny::Black)]);
-    }
-    DrawPointerPicture(window, picture);
-    if (cursorShown) {
-        DrawCursorFrame(window, cursor.Cell(), settings);
-    }
-    DrawHeaderNumbers(window);
-    DrawHeaderNames(window);
-    DrawKeyTags(window);
-    DrawRoundAndPhase(window);
-    DrawSheetButton(window);
-    // Only while undo or redo can do something.
-    if (session.CanUndo() || session.CanRedo()) {
-        window.draw(undoHint);
-    }
-    if (!noteNow.empty()) {
-        boardNote.Draw(window, noteNow);
-    }
+    lastPointerArea = area;
     KeepScoreSheetUp();
     EndOfGameTick(window);
     OfferSavedGame(window);
     TellIfCannotSave();
+}
+
+void CMainGameMode::DrawBoardPicture(sf::RenderTarget& target) {
+    // The border around the layout, and whatever of the layout the board picture leaves free.
+    target.clear(DisabledButtonFill);
+    target.draw(backgroundSprite);
+}
+
+// Each step paints over the ones before it. The pointer's part: the lit button, the Fief under
+// the pointer or the keyboard's cursor, the picture that follows them with the link it would
+// make, and the cursor's frame.
+void CMainGameMode::DrawScene(sf::RenderTarget& target, std::optional<sf::Vector2i> pointerAt) {
+    const Board& board = session.GameBoard();
+    const GameState& state = session.State();
+    const CellIndex hovered = pointerAt ? PointedCell(*pointerAt) : kNoCell;
+
+    DrawButtons(target, pointerAt);
+    DrawNewGameButton(target, pointerAt);
+    DrawLimitsReached(target);
+    if (settings.HighlightFiefOnHover) {
+        DrawFiefHighlight(target, board, hovered, territorySprites, settings);
+    }
+    const PointerPicture picture = PointerPictureAt(hovered);
+    DrawPreviewLink(target, picture);
+    DrawTerritories(target, board, settings, atlas);
+    DrawToolMarks(target);
+    if (state.phase == GamePhase::Exploration) {
+        const BunnySlot slot = SlotOfBunny(state.activeBunny);
+        target.draw(bunnyInfoSprites[slot >= 0 ? slot : SlotOfBunny(Bunny::Black)]);
+    }
+    DrawPointerPicture(target, picture);
+    if (pointerAt && cursorShown) {
+        DrawCursorFrame(target, cursor.Cell(), settings);
+    }
+    DrawHeaderNumbers(target);
+    DrawHeaderNames(target);
+    DrawKeyTags(target);
+    DrawRoundAndPhase(target);
+    DrawSheetButton(target, pointerAt);
+    // Only while undo or redo can do something.
+    if (session.CanUndo() || session.CanRedo()) {
+        target.draw(undoHint);
+    }
+    if (!noteNow.empty()) {
+        boardNote.Draw(target, noteNow);
+    }
+}
+
+// Everything DrawScene draws for the pointer that it does not draw without one.
+sf::IntRect CMainGameMode::PointerPartArea(const sf::RenderWindow& window, sf::Vector2i pointerAt) {
+    const CellIndex hovered = PointedCell(pointerAt);
+    sf::FloatRect area = HoverArea(pointerAt);
+    if (settings.HighlightFiefOnHover) {
+        area = Union(area,
+                     FiefHighlightArea(session.GameBoard(), hovered, territorySprites, settings));
+    }
+    if (InSheetButton(pointerAt.x, pointerAt.y)) {
+        area = Union(area, sheetButton);
+    }
+    if (const sf::IntRect newGame = NewGameButtonArea(settings); newGame.contains(pointerAt)) {
+        area = Union(area, sf::FloatRect(newGame));
+    }
+    const PointerPicture picture = PointerPictureAt(hovered);
+    if (PreviewsLink(picture)) {
+        area = Union(area, LinkLineArea(CellCentre(session.WaitingTower(), settings),
+                                        CellCentre(picture.cell, settings)));
+    }
+    if (const sf::Sprite* sprite = PictureSprite(picture)) {
+        area =
+            Union(area, OnTerritoryArea(*sprite, picture.cell, PictureOffset(picture), settings));
+    }
+    if (cursorShown && IsCell(cursor.Cell())) {
+        const WindowPoint origin = CellOrigin(cursor.Cell(), settings);
+        area = Union(area, sf::FloatRect(static_cast<float>(origin.x), static_cast<float>(origin.y),
+                                         static_cast<float>(settings.CellWidth),
+                                         static_cast<float>(settings.CellHeight)));
+    }
+    return WindowArea(window, area);
 }
 
 // What the territory under the pointer shows: the active bunny's spot while exploring; while
@@ -92,38 +191,59 @@ PointerPicture CMainGameMode::PointerPictureAt(CellIndex hovered) const {
 }
 
 // The partner of a waiting tower shows the link it would make, beneath the pictures as links are.
-void CMainGameMode::DrawPreviewLink(sf::RenderWindow& window, const PointerPicture& picture) {
-    const CellIndex tower = session.WaitingTower();
-    if (picture.kind == PointerPicture::Kind::Building &&
-        session.Tool() == BuildingType::SkyTower && IsCell(tower)) {
-        DrawLinkLine(window, CellCentre(tower, settings), CellCentre(picture.cell, settings),
+bool CMainGameMode::PreviewsLink(const PointerPicture& picture) const {
+    return picture.kind == PointerPicture::Kind::Building &&
+           session.Tool() == BuildingType::SkyTower && IsCell(session.WaitingTower());
+}
+
+void CMainGameMode::DrawPreviewLink(sf::RenderTarget& target, const PointerPicture& picture) {
+    if (PreviewsLink(picture)) {
+        const CellIndex tower = session.WaitingTower();
+        DrawLinkLine(target, CellCentre(tower, settings), CellCentre(picture.cell, settings),
                      session.GameBoard()[tower].owner);
     }
 }
 
-// A spot or building not placed yet is drawn see-through, the "no" sign as it is.
-void CMainGameMode::DrawPointerPicture(sf::RenderWindow& window, const PointerPicture& picture) {
+const sf::Sprite* CMainGameMode::PictureSprite(const PointerPicture& picture) {
     switch (picture.kind) {
+        case PointerPicture::Kind::Spot:
+            return &atlas.SpotSprite(session.State().activeBunny);
+        case PointerPicture::Kind::Building:
+            return &atlas.BuildingSprite(session.Tool());
+        case PointerPicture::Kind::NoSign:
+            return &atlas.Sprite(AtlasSprite::NoSign);
         case PointerPicture::Kind::None:
             break;
+    }
+    return nullptr;
+}
+
+sf::Vector2i CMainGameMode::PictureOffset(const PointerPicture& picture) const {
+    switch (picture.kind) {
         case PointerPicture::Kind::Spot:
-            DrawOnTerritory(window, atlas.SpotSprite(session.State().activeBunny), picture.cell,
-                            SpotOffset(settings), settings, PreviewTint);
-            break;
+            return SpotOffset(settings);
         case PointerPicture::Kind::Building:
-            DrawOnTerritory(window, atlas.BuildingSprite(session.Tool()), picture.cell,
-                            BuildingOffset(session.Tool(), settings), settings, PreviewTint);
-            break;
+            return BuildingOffset(session.Tool(), settings);
         case PointerPicture::Kind::NoSign:
-            DrawOnTerritory(window, atlas.Sprite(AtlasSprite::NoSign), picture.cell,
-                            NoSignOffset(settings), settings);
+            return NoSignOffset(settings);
+        case PointerPicture::Kind::None:
             break;
+    }
+    return {};
+}
+
+// A spot or building not placed yet is drawn see-through, the "no" sign as it is.
+void CMainGameMode::DrawPointerPicture(sf::RenderTarget& target, const PointerPicture& picture) {
+    if (const sf::Sprite* sprite = PictureSprite(picture)) {
+        DrawOnTerritory(
+            target, *sprite, picture.cell, PictureOffset(picture), settings,
+            picture.kind == PointerPicture::Kind::NoSign ? sf::Color::White : PreviewTint);
     }
 }
 
 // A building button that takes no new tool because all its buildings are on the board looks
 // out of use, and a tag on its top right corner, above its label, says why: "6/6".
-void CMainGameMode::DrawLimitsReached(sf::RenderWindow& window) {
+void CMainGameMode::DrawLimitsReached(sf::RenderTarget& target) {
     for (const BuildingLimit& limit : session.Limits()) {
         const ButtonId button = ButtonOfControl(limit.control);
         if (!limit.Reached() || !IsButtonEnabled(button) || IsButtonActive(button)) {
@@ -133,11 +253,11 @@ void CMainGameMode::DrawLimitsReached(sf::RenderWindow& window) {
         sf::RectangleShape cover(sf::Vector2f(area.width, area.height));
         cover.setPosition(area.left, area.top);
         cover.setFillColor(LimitReachedCover);
-        window.draw(cover);
+        target.draw(cover);
 
         limitText.setString(std::to_string(limit.built) + "/" + std::to_string(limit.limit));
         const sf::Vector2f tagSize = TagSize(limitText);
-        DrawTag(window, limitText,
+        DrawTag(target, limitText,
                 {static_cast<float>(area.left) + area.width - kTagInset.x - tagSize.x,
                  area.top - kTagInset.y},
                 LimitTagFill);
@@ -168,7 +288,7 @@ CMainGameMode::PointerView CMainGameMode::ViewAt(sf::Vector2i point) const {
 }
 
 // A bunny's numbers show only while its header button is enabled.
-void CMainGameMode::DrawHeaderNumbers(sf::RenderWindow& window) {
+void CMainGameMode::DrawHeaderNumbers(sf::RenderTarget& target) {
     const std::array<HeaderPlace, kBunnyCount> header = HeaderPlaces(settings);
     for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
         if (!IsButtonEnabled(kBunnyButtons[slot])) {
@@ -177,20 +297,21 @@ void CMainGameMode::DrawHeaderNumbers(sf::RenderWindow& window) {
         const BunnyColor bunny = BunnyOfSlot(slot);
         scoreTexts[slot].setString(ScoreText(session.State().ScoreOf(bunny)));
         PlaceHeaderNumber(scoreTexts[slot], header[slot].scoreTextX, header[slot]);
-        window.draw(scoreTexts[slot]);
+        target.draw(scoreTexts[slot]);
         fiefTexts[slot].setString(std::to_string(session.State().FiefCount(bunny)));
         PlaceHeaderNumber(fiefTexts[slot], header[slot].fiefTextX, header[slot]);
-        window.draw(fiefTexts[slot]);
+        target.draw(fiefTexts[slot]);
     }
 }
 
-void CMainGameMode::DrawNewGameButton(sf::RenderWindow& window) {
+void CMainGameMode::DrawNewGameButton(sf::RenderTarget& target,
+                                      std::optional<sf::Vector2i> pointerAt) {
     const sf::IntRect area = NewGameButtonArea(settings);
-    DrawDrawnButton(window, newGameLabel, area, area.contains(pointer));
+    DrawDrawnButton(target, newGameLabel, area, pointerAt && area.contains(*pointerAt));
 }
 
 // Each player's name beside their bunny, shortened to its place on the panel.
-void CMainGameMode::DrawHeaderNames(sf::RenderWindow& window) {
+void CMainGameMode::DrawHeaderNames(sf::RenderTarget& target) {
     const std::array<HeaderPlace, kBunnyCount> header = HeaderPlaces(settings);
     for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
         const std::wstring& name = session.NameOf(BunnyOfSlot(slot));
@@ -206,25 +327,25 @@ void CMainGameMode::DrawHeaderNames(sf::RenderWindow& window) {
         text.setString(sf::String(ShortenedToWidth(name, area.width, widthOf)));
         // The text's own top is above its letters: its letters start at the area's top.
         text.setPosition(area.left, area.top - std::round(text.getLocalBounds().top / shownScale));
-        window.draw(text);
+        target.draw(text);
     }
 }
 
-void CMainGameMode::DrawRoundAndPhase(sf::RenderWindow& window) {
+void CMainGameMode::DrawRoundAndPhase(sf::RenderTarget& target) {
     const GameState& state = session.State();
     roundText.setString(RoundText(state.round));
-    window.draw(roundText);
-    window.draw(
+    target.draw(roundText);
+    target.draw(
         atlas.Sprite(state.round % 2 != 0 ? AtlasSprite::LeftArrow : AtlasSprite::RightArrow));
     switch (state.phase) {
         case GamePhase::Exploration:
-            window.draw(atlas.Sprite(AtlasSprite::ExplorationLabel));
+            target.draw(atlas.Sprite(AtlasSprite::ExplorationLabel));
             break;
         case GamePhase::Construction:
-            window.draw(atlas.Sprite(AtlasSprite::ConstructionLabel));
+            target.draw(atlas.Sprite(AtlasSprite::ConstructionLabel));
             break;
         case GamePhase::GameOver:
-            window.draw(atlas.Sprite(AtlasSprite::GameOverLabel));
+            target.draw(atlas.Sprite(AtlasSprite::GameOverLabel));
             break;
     }
 }
