@@ -22,7 +22,6 @@
 #include "common/WindowLimits.h"
 #include "dialogs/DialogTemplate.h"
 #include "dialogs/UserInterface.h"
-#include "game/DrawnFrame.h"
 #include "game/MainGameMode.h"
 #include "render/TerritorySprites.h"
 #include "support/PointerLock.h"
@@ -147,8 +146,6 @@ class HostileLayout : public ::testing::Test {
         for (size_t i = 0; i < targets.size(); ++i) {
             // Drawing is the slow part: a frame under the pointer at a few of the targets.
             if (i % 8 == 4) {
-                // The pointer is the display's: the other tests' frames must not see it move.
-                const PointerLock lock;
                 sf::Mouse::setPosition(targets[i], window);
                 mode->DrawBackground(window);
                 mode->Draw(window);
