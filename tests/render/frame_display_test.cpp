@@ -395,6 +395,7 @@ TEST_F(ToolUnderPointer, MarksEveryTerritoryTheToolMayGoToAndHidesNothing) {
               sf::IntRect());
     // Another water territory taken: it is framed too.
     table.board[Cell(L"A6")].owner = Bunny::Red;
+    table.mode.Session().BoardArranged();
     const sf::IntRect both = Changed(withoutTool, DrawFrame(table, kAway));
     EXPECT_EQ(both, sf::IntRect(a5.x + 4, a5.y + 4, 2 * 70 - 8, 67 - 8));
 }
