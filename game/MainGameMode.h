@@ -23,6 +23,7 @@
 #include "game/HeldKeys.h"
 #include "game/IGameMode.h"
 #include "game/KeyCommands.h"
+#include "game/ScoreSheetFollower.h"
 #include "history/GameHistory.h"
 #include "record/GameStore.h"
 #include "render/BoardNote.h"
@@ -229,9 +230,7 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     // The New game button's label.
     sf::Text newGameLabel;
 
-    IScoreSheetWindow* scoreSheet;
-    // The revision of the game the open sheet shows.
-    std::optional<uint64_t> sheetRevision;
+    ScoreSheetFollower scoreSheet;
     CBoardNote boardNote;
     std::wstring note;
     uint32_t noteUntil = 0;  // the tick at which the note goes

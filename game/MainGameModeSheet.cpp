@@ -6,7 +6,6 @@
 #include "common/Translation.h"
 #include "game/MainGameMode.h"
 #include "record/MoveNotes.h"
-#include "record/ScoreSheet.h"
 #include "render/Colours.h"
 #include "render/LayoutView.h"
 
@@ -22,40 +21,20 @@ constexpr unsigned kSheetButtonTextSize = 13;
 }  // namespace
 
 void CMainGameMode::ToggleScoreSheet() {
-    if (scoreSheet == nullptr) {
-        return;
-    }
-    if (scoreSheet->IsOpen()) {
-        scoreSheet->Close();
-        sheetRevision.reset();
-    } else {
-        ShowScoreSheet();
-    }
+    scoreSheet.Toggle(session, session.Revision());
 }
 
 void CMainGameMode::ShowScoreSheet() {
-    if (scoreSheet == nullptr) {
-        return;
-    }
-    ScoreSheet sheet = MakeScoreSheet(session.Moves());
-    sheet.names = session.Names();
-    scoreSheet->Show(sheet);
-    sheetRevision = session.Revision();
+    scoreSheet.Show(session, session.Revision());
 }
 
 void CMainGameMode::Uncovered() {
-    sheetRevision.reset();
+    scoreSheet.Forget();
     ++changes;
 }
 
 void CMainGameMode::KeepScoreSheetUp() {
-    if (scoreSheet == nullptr || !scoreSheet->IsOpen()) {
-        sheetRevision.reset();
-        return;
-    }
-    if (sheetRevision != session.Revision()) {
-        ShowScoreSheet();
-    }
+    scoreSheet.KeepUp(session, session.Revision());
 }
 
 void CMainGameMode::Undo() {
@@ -107,12 +86,12 @@ void CMainGameMode::SetUpSheetButton() {
 }
 
 bool CMainGameMode::InSheetButton(int32_t x, int32_t y) const {
-    return scoreSheet != nullptr &&
+    return scoreSheet.Available() &&
            sheetButton.contains(static_cast<float>(x), static_cast<float>(y));
 }
 
 void CMainGameMode::DrawSheetButton(sf::RenderWindow& window) {
-    if (scoreSheet == nullptr) {
+    if (!scoreSheet.Available()) {
         return;
     }
     sf::RectangleShape button({sheetButton.width - 2, sheetButton.height - 2});

@@ -9,7 +9,6 @@
 #include "common/Ticks.h"
 #include "common/Translation.h"
 #include "record/MoveNotes.h"
-#include "record/ScoreSheet.h"
 #include "render/Colours.h"
 #include "render/DrawnButton.h"
 #include "render/LayoutView.h"
@@ -76,38 +75,16 @@ CViewerMode::CViewerMode(CGameFrame& frame, Clock clock, IScoreSheetWindow* scor
 void CViewerMode::Show(const GameRecord& shownRecord) {
     record = shownRecord;
     playing = false;
-    sheetStep.reset();
+    scoreSheet.Forget();
     GoTo(0);
 }
 
 void CViewerMode::ToggleScoreSheet() {
-    if (scoreSheet == nullptr) {
-        return;
-    }
-    if (scoreSheet->IsOpen()) {
-        scoreSheet->Close();
-        sheetStep.reset();
-    } else {
-        ShowScoreSheet();
-    }
-}
-
-// The sheet of the game as it stood at the step shown.
-void CViewerMode::ShowScoreSheet() {
-    ScoreSheet sheet = MakeScoreSheet(shown->Moves());
-    sheet.names = shown->Names();
-    scoreSheet->Show(sheet);
-    sheetStep = step;
+    scoreSheet.Toggle(*shown, step);
 }
 
 void CViewerMode::KeepScoreSheetUp() {
-    if (scoreSheet == nullptr || !scoreSheet->IsOpen()) {
-        sheetStep.reset();
-        return;
-    }
-    if (sheetStep != step) {
-        ShowScoreSheet();
-    }
+    scoreSheet.KeepUp(*shown, step);
 }
 
 void CViewerMode::GoTo(size_t moves) {

@@ -13,6 +13,7 @@
 #include "dialogs/ScoreSheetWindow.h"
 #include "game/GameFrame.h"
 #include "game/IGameMode.h"
+#include "game/ScoreSheetFollower.h"
 #include "record/RecordText.h"
 #include "render/ButtonedWindow.h"
 #include "session/GameSession.h"
@@ -75,7 +76,6 @@ class CViewerMode : public IGameMode, public CButtonedWindow {
     void FitToWindow(sf::RenderWindow& window);
     void SizeTexts();
     void ToggleScoreSheet();
-    void ShowScoreSheet();
     // Shows the sheet anew when the step moved on while it is open.
     void KeepScoreSheetUp();
 
@@ -101,7 +101,6 @@ class CViewerMode : public IGameMode, public CButtonedWindow {
     };
     std::optional<ShownFrame> drawn;
     bool panelsAdded = false;
-    IScoreSheetWindow* scoreSheet;
-    // The step the open sheet shows.
-    std::optional<size_t> sheetStep;
+    // The sheet of the game at the step shown.
+    ScoreSheetFollower scoreSheet;
 };
