@@ -7,6 +7,7 @@
 #include "app/ExitCode.h"
 #include "app/WindowEvents.h"
 #include "platform/EndSignals.h"
+#include "platform/FramePresenter.h"
 #include "platform/WindowWaiter.h"
 
 namespace {
@@ -20,6 +21,7 @@ const sf::Time kFrameInterval = sf::microseconds(1000000 / 60);
 int RunMainLoop(sf::RenderWindow& window, IGameMode& mode, const Settings& settings,
                 IUserInterface& ui, sf::Time longestWait) {
     WindowWaiter waiter(window);
+    FramePresenter presenter(window);
     sf::Clock sinceFrame;
     bool repaint = true;  // the first frame, and after the window lost some of its picture
     while (window.isOpen()) {
@@ -35,9 +37,11 @@ int RunMainLoop(sf::RenderWindow& window, IGameMode& mode, const Settings& setti
         // The pass in which the window closed still draws, into nothing.
         if (closed ||
             ((repaint || mode.FrameOutdated()) && sinceFrame.getElapsedTime() >= kFrameInterval)) {
+            mode.SetLastFrameKept(presenter.FrameKept());
             mode.DrawBackground(window);
             mode.Draw(window);
-            window.display();
+            // A window that lost its picture is shown whole again.
+            presenter.Present(repaint ? std::nullopt : mode.ChangedArea());
             repaint = false;
             sinceFrame.restart();
         }

@@ -31,6 +31,10 @@ class ModeStack : public IGameMode {
     std::optional<uint32_t> MillisecondsToNextChange() override {
         return top->MillisecondsToNextChange();
     }
+    // The viewer draws and shows every frame whole, so a frame the window keeps is always the
+    // game's own.
+    void SetLastFrameKept(bool kept) override { top->SetLastFrameKept(kept); }
+    std::optional<sf::IntRect> ChangedArea() const override { return top->ChangedArea(); }
 
   private:
     void BackToGame();

@@ -7,8 +7,6 @@
 #include "app/ModeStack.h"
 #include "app/StartMode.h"
 #include "common/Settings.h"
-#include "common/TextIds.h"
-#include "common/Texts.h"
 #include "common/Translation.h"
 #include "game/MainGameMode.h"
 #include "game/ViewerMode.h"
@@ -33,15 +31,13 @@ int main() {
         return ExitCode::kNoDisplay;
     }
 
-    sf::RenderWindow window(sf::VideoMode(1000, 800, 32),
-                            sf::String(LoadText(TextId::kProgramName)), sf::Style::Default,
-                            sf::ContextSettings());
-
     Settings settings;
     if (!LoadSettings(settings)) {
-        window.close();
         return ExitCode::kSettingsFailed;
     }
+
+    // Made once, by the game mode, at the size it takes on this screen.
+    sf::RenderWindow window;
 
     // The territory highlights live as long as the program; the game mode's session owns the
     // board.

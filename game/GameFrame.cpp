@@ -98,22 +98,22 @@ void CGameFrame::ShowBunnyPanels(CButtonedWindow& window, const GameSession& ses
     }
 }
 
-void CGameFrame::DrawBackground(sf::RenderWindow& window) const {
+void CGameFrame::DrawBackground(sf::RenderTarget& target) const {
     // The border around the layout, and whatever of the layout the board picture leaves free.
-    window.clear(DisabledButtonFill);
-    window.draw(backgroundSprite);
+    target.clear(DisabledButtonFill);
+    target.draw(backgroundSprite);
 }
 
-void CGameFrame::DrawBoard(sf::RenderWindow& window, const GameSession& session) {
-    DrawTerritories(window, session.GameBoard(), settings, atlas);
+void CGameFrame::DrawBoard(sf::RenderTarget& target, const GameSession& session) {
+    DrawTerritories(target, session.GameBoard(), settings, atlas);
     const GameState& state = session.State();
     if (state.phase == GamePhase::Exploration) {
         const BunnySlot slot = SlotOfBunny(state.activeBunny);
-        window.draw(bunnyInfoSprites[slot >= 0 ? slot : SlotOfBunny(Bunny::Black)]);
+        target.draw(bunnyInfoSprites[slot >= 0 ? slot : SlotOfBunny(Bunny::Black)]);
     }
 }
 
-void CGameFrame::DrawHeaderNumbers(sf::RenderWindow& window, const GameSession& session) {
+void CGameFrame::DrawHeaderNumbers(sf::RenderTarget& target, const GameSession& session) {
     const std::array<HeaderPlace, kBunnyCount> header = HeaderPlaces(settings);
     for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
         if (!session.StateOf(kBunnyControls[slot]).usable) {
@@ -122,14 +122,14 @@ void CGameFrame::DrawHeaderNumbers(sf::RenderWindow& window, const GameSession& 
         const BunnyColor bunny = BunnyOfSlot(slot);
         scoreTexts[slot].setString(ScoreText(session.State().ScoreOf(bunny)));
         PlaceHeaderNumber(scoreTexts[slot], header[slot].scoreTextX, header[slot]);
-        window.draw(scoreTexts[slot]);
+        target.draw(scoreTexts[slot]);
         fiefTexts[slot].setString(std::to_string(session.State().FiefCount(bunny)));
         PlaceHeaderNumber(fiefTexts[slot], header[slot].fiefTextX, header[slot]);
-        window.draw(fiefTexts[slot]);
+        target.draw(fiefTexts[slot]);
     }
 }
 
-void CGameFrame::DrawHeaderNames(sf::RenderWindow& window, const GameSession& session) {
+void CGameFrame::DrawHeaderNames(sf::RenderTarget& target, const GameSession& session) {
     const std::array<HeaderPlace, kBunnyCount> header = HeaderPlaces(settings);
     for (BunnySlot slot = 0; slot < kBunnyCount; ++slot) {
         const std::wstring& name = session.NameOf(BunnyOfSlot(slot));
@@ -145,24 +145,24 @@ void CGameFrame::DrawHeaderNames(sf::RenderWindow& window, const GameSession& se
         text.setString(sf::String(ShortenedToWidth(name, area.width, widthOf)));
         // The text's own top is above its letters: its letters start at the area's top.
         text.setPosition(area.left, area.top - std::round(text.getLocalBounds().top / shownScale));
-        window.draw(text);
+        target.draw(text);
     }
 }
 
-void CGameFrame::DrawRoundAndPhase(sf::RenderWindow& window, const GameState& state) {
+void CGameFrame::DrawRoundAndPhase(sf::RenderTarget& target, const GameState& state) {
     roundText.setString(RoundText(state.round));
-    window.draw(roundText);
-    window.draw(
+    target.draw(roundText);
+    target.draw(
         atlas.Sprite(state.round % 2 != 0 ? AtlasSprite::LeftArrow : AtlasSprite::RightArrow));
     switch (state.phase) {
         case GamePhase::Exploration:
-            window.draw(atlas.Sprite(AtlasSprite::ExplorationLabel));
+            target.draw(atlas.Sprite(AtlasSprite::ExplorationLabel));
             break;
         case GamePhase::Construction:
-            window.draw(atlas.Sprite(AtlasSprite::ConstructionLabel));
+            target.draw(atlas.Sprite(AtlasSprite::ConstructionLabel));
             break;
         case GamePhase::GameOver:
-            window.draw(atlas.Sprite(AtlasSprite::GameOverLabel));
+            target.draw(atlas.Sprite(AtlasSprite::GameOverLabel));
             break;
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <SFML/Graphics/Font.hpp>
-#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Text.hpp>
 #include <array>
@@ -37,14 +37,14 @@ class CGameFrame {
     // Each bunny panel as the game allows its bunny now.
     static void ShowBunnyPanels(CButtonedWindow& window, const GameSession& session);
 
-    void DrawBackground(sf::RenderWindow& window) const;
+    void DrawBackground(sf::RenderTarget& target) const;
     // The territories and their buildings, then the chosen bunny's panel while exploring.
-    void DrawBoard(sf::RenderWindow& window, const GameSession& session);
+    void DrawBoard(sf::RenderTarget& target, const GameSession& session);
     // A bunny's numbers show only while it plays.
-    void DrawHeaderNumbers(sf::RenderWindow& window, const GameSession& session);
+    void DrawHeaderNumbers(sf::RenderTarget& target, const GameSession& session);
     // Each player's name beside its bunny, shortened to its place.
-    void DrawHeaderNames(sf::RenderWindow& window, const GameSession& session);
-    void DrawRoundAndPhase(sf::RenderWindow& window, const GameState& state);
+    void DrawHeaderNames(sf::RenderTarget& target, const GameSession& session);
+    void DrawRoundAndPhase(sf::RenderTarget& target, const GameState& state);
 
     const LayoutPicture& Picture() const { return boardPicture; }
     const sf::Font& Font() const { return font; }

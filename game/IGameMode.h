@@ -37,5 +37,11 @@ class IGameMode {
     // The mode shows again after another mode was shown over it, which may have changed what
     // the mode keeps up outside the window, such as the score sheet.
     virtual void Uncovered() {}
+    // Told before a frame is drawn: the window still holds the frame drawn last, so the frame may
+    // draw only what changed since. Where the window cannot show part of a frame it never is.
+    virtual void SetLastFrameKept(bool /*kept*/) {}
+    // The window pixels that the frame drawn last changed, which the loop shows; none when the
+    // frame is new throughout, and shown whole.
+    virtual std::optional<sf::IntRect> ChangedArea() const { return std::nullopt; }
     virtual ~IGameMode() = default;
 };

@@ -29,6 +29,13 @@ constexpr unsigned kLimitTextSize = 13;
 static_assert(kLimitTextSize >= kSmallestTextSize,
               "every text stays readable in the smallest window");
 
+// A build made to measure the kept layers against draws every frame whole.
+#ifdef QUENDREL_WHOLE_FRAMES
+constexpr bool kWholeFrames = true;
+#else
+constexpr bool kWholeFrames = false;
+#endif
+
 // Without a desktop to ask: scale 1, no work area, no frame.
 DesktopScreen NoScreen() {
     return {};
@@ -45,7 +52,8 @@ CMainGameMode::CMainGameMode(TerritorySprites& territorySprites, IUserInterface&
       session(store),
       store(store),
       readScreen(readScreen ? std::move(readScreen) : NoScreen),
-      scoreSheet(scoreSheet) {}
+      scoreSheet(scoreSheet),
+      wholeFrames(kWholeFrames) {}
 
 void CMainGameMode::Init(sf::RenderWindow& window, const Settings& newSettings) {
     settings = newSettings;
@@ -118,10 +126,6 @@ void CMainGameMode::SetUpNewGameButton() {
 
 void CMainGameMode::Deinit() {
     frame.Unload();
-}
-
-void CMainGameMode::DrawBackground(sf::RenderWindow& window) {
-    frame.DrawBackground(window);
 }
 
 // Every text at its layout size, drawn at the size it takes on the screen.

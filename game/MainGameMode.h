@@ -29,6 +29,7 @@
 #include "render/BoardNote.h"
 #include "render/ButtonId.h"
 #include "render/ButtonedWindow.h"
+#include "render/FrameLayers.h"
 #include "render/LayoutPicture.h"
 #include "render/SpriteAtlas.h"
 #include "render/StripMessage.h"
@@ -72,6 +73,11 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     bool FrameOutdated() override;
     // An open score sheet shows this game again, whatever the viewer showed in it.
     void Uncovered() override;
+    void SetLastFrameKept(bool kept) override { lastFrameKept = kept; }
+    std::optional<sf::IntRect> ChangedArea() const override { return changedArea; }
+    // Draws every frame whole, every piece of it, instead of the kept layers with the pointer's
+    // part over them: the picture is the same, the cost is not.
+    void DrawWholeFrames(bool whole) { wholeFrames = whole; }
 
     // A territory clicked, and a button's command, as a click on the window gives them; other
     // front ends (the keyboard) come in here too.
@@ -151,7 +157,7 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     // while the keyboard is in use, otherwise the one under the pointer at `point`.
     CellIndex PointedCell(sf::Vector2i point) const;
     void SetUpKeyTags();
-    void DrawKeyTags(sf::RenderWindow& window);
+    void DrawKeyTags(sf::RenderTarget& target);
 
     // The end of the game, the game left from before and a game that cannot be kept, asked at
     // the end of a frame (GameEnd.cpp).
@@ -171,13 +177,24 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     // Frame parts (MainGameModeDraw.cpp).
     PointerView ViewAt(sf::Vector2i point) const;
     PointerPicture PointerPictureAt(CellIndex hovered) const;
-    void DrawPreviewLink(sf::RenderWindow& window, const PointerPicture& picture);
-    void DrawPointerPicture(sf::RenderWindow& window, const PointerPicture& picture);
-    void DrawLimitsReached(sf::RenderWindow& window);
+    // The frame over the board picture, with the pointer's part where the pointer is; without a
+    // pointer, the layers that are kept.
+    void DrawScene(sf::RenderTarget& target, std::optional<sf::Vector2i> pointerAt);
+    // What the kept layers show: the game as of its revision, and the view as of its changes.
+    LayersRevision Revision() const { return {session.Revision(), changes}; }
+    // The window pixels that the pointer's part covers at that point.
+    sf::IntRect PointerPartArea(const sf::RenderWindow& window, sf::Vector2i pointerAt);
+    bool PreviewsLink(const PointerPicture& picture) const;
+    void DrawPreviewLink(sf::RenderTarget& target, const PointerPicture& picture);
+    // The atlas picture that follows the pointer, and where it sits in its territory.
+    const sf::Sprite* PictureSprite(const PointerPicture& picture);
+    sf::Vector2i PictureOffset(const PointerPicture& picture) const;
+    void DrawPointerPicture(sf::RenderTarget& target, const PointerPicture& picture);
+    void DrawLimitsReached(sf::RenderTarget& target);
     void SetUpUndoHint();
     // The territories where the tool in hand may go (MainGameModeMarks.cpp), and, for a waiting sky
     // tower with nowhere for its partner, the words that say so.
-    void DrawToolMarks(sf::RenderWindow& window);
+    void DrawToolMarks(sf::RenderTarget& target);
     void SetUpStripMessage();
 
     // The score sheet and the notes of undo and redo (MainGameModeSheet.cpp).
@@ -189,15 +206,18 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     // Shows the note for a moment.
     void ShowNote(std::wstring text);
     void SetUpSheetButton();
-    void DrawSheetButton(sf::RenderWindow& window);
+    // Lit while the pointer, when there is one, is on it.
+    void DrawSheetButton(sf::RenderTarget& target, std::optional<sf::Vector2i> pointerAt);
     bool InSheetButton(int32_t x, int32_t y) const;
     void SetUpNewGameButton();
-    void DrawNewGameButton(sf::RenderWindow& window);
+    // Lit while the pointer, when there is one, is on it.
+    void DrawNewGameButton(sf::RenderTarget& target, std::optional<sf::Vector2i> pointerAt);
 
     // The game history (MainGameModeHistory.cpp).
     void ShowHistory();
     void SetUpHistoryButton();
-    void DrawHistoryButton(sf::RenderWindow& window);
+    // Lit while the pointer, when there is one, is on it.
+    void DrawHistoryButton(sf::RenderTarget& target, std::optional<sf::Vector2i> pointerAt);
 
     // Every question and dialog is asked through `ui`, which notes the keys left down by each.
     HeldKeys heldKeys{sf::Keyboard::isKeyPressed};
@@ -251,4 +271,17 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     // Counts the events and steps that may have changed what a frame shows, besides the game.
     uint64_t changes = 0;
     std::optional<ShownFrame> shown;  // none before the first frame of this Init
+    // The layers of the frame that change rarely, drawn again when the game or the view changed.
+    FrameLayers layers;
+    bool wholeFrames;
+    bool layersShown = false;  // the window holds the kept layers, from DrawBackground
+    // The window holds the last frame: its pointer's part at `lastPointerArea`, in window
+    // pixels, over what the kept layers show.
+    bool lastFrameKept = false;
+    sf::IntRect lastPointerArea;
+    // The note over the board as of the frame being drawn.
+    std::wstring noteNow;
+    sf::IntRect pointerArea;  // the pointer's part of the frame being drawn, in window pixels
+    // What the frame drawn last changed, in window pixels; none: the frame is new throughout.
+    std::optional<sf::IntRect> changedArea;
 };

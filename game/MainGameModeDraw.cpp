@@ -10,6 +10,7 @@
 #include "render/Colours.h"
 #include "render/CursorFrame.h"
 #include "render/DrawnButton.h"
+#include "render/FrameLayers.h"
 #include "render/HeaderNames.h"
 #include "render/HeaderNumbers.h"
 #include "render/HeaderTexts.h"
@@ -26,47 +27,142 @@ const sf::Vector2f kTagInset(6.0f, 7.0f);
 
 }  // namespace
 
-// Each step paints over the ones before it.
-void CMainGameMode::Draw(sf::RenderWindow& window) {
+// A frame is the kept layers, the picture of the game with the pointer nowhere, and over them
+// the pointer's part: the whole frame drawn again, but only where the pointer changes it. So it
+// is the same picture as a frame drawn whole, at the cost of what the pointer changed.
+//
+// A frame that shows a change of the game or the view is drawn whole, straight into the window,
+// and shown whole, exactly as without kept layers, so that a click shows as soon. The layers are
+// drawn anew at the next frame that only follows the pointer. A window that still holds the last
+// frame gets back only the kept layers where the last pointer's part was, and then the new one:
+// the frame changes where the pointer's part changed.
+void CMainGameMode::DrawBackground(sf::RenderWindow& window) {
     ShowControls();
     pointer = LayoutPoint(window, sf::Mouse::getPosition(window));
-    const std::wstring noteNow = Note();
-    shown = ShownFrame{session.Revision(), changes, ViewAt(pointer), !noteNow.empty()};
-    const Board& board = session.GameBoard();
-    const GameState& state = session.State();
-    const CellIndex hovered = PointedCell(pointer);
+    // The note over the board comes and goes with time: its coming and going changes the view.
+    noteNow = Note();
+    if (shown && shown->noteShown != !noteNow.empty()) {
+        ++changes;
+    }
+    pointerArea = PointerPartArea(window, pointer);
+    changedArea.reset();
+    layersShown = false;
+    // The final message stands over a frame drawn whole.
+    const bool changed = !shown || shown->revision != session.Revision() ||
+                         shown->changes != changes || finalMessageDue;
+    const auto drawLayers = [this](sf::RenderTarget& target) {
+        frame.DrawBackground(target);
+        DrawScene(target, std::nullopt);
+    };
+    if (wholeFrames || changed || !layers.Refresh(window, Revision(), drawLayers)) {
+        frame.DrawBackground(window);
+        return;
+    }
+    layersShown = true;
+    if (!lastFrameKept) {
+        layers.Show(window);
+        changedArea = sf::IntRect(0, 0, static_cast<int>(window.getSize().x),
+                                  static_cast<int>(window.getSize().y));
+        return;
+    }
+    changedArea = lastPointerArea;
+    // Where the new pointer's part covers the last one, Draw draws the whole frame anew.
+    if (lastPointerArea.width > 0 && !Contains(pointerArea, lastPointerArea)) {
+        DrawInside(window, lastPointerArea, [&] { layers.Show(window); });
+    }
+}
 
-    DrawButtons(window, pointer.x, pointer.y);
-    DrawNewGameButton(window);
-    DrawLimitsReached(window);
-    if (settings.HighlightFiefOnHover) {
-        DrawFiefHighlight(window, board, hovered, frame.Highlights(), settings);
+void CMainGameMode::Draw(sf::RenderWindow& window) {
+    shown = ShownFrame{session.Revision(), changes, ViewAt(pointer), !noteNow.empty()};
+    const sf::IntRect area = pointerArea;
+    if (layersShown) {
+        if (area.width > 0) {
+            DrawInside(window, area, [&] {
+                frame.DrawBackground(window);
+                DrawScene(window, pointer);
+            });
+        }
+        changedArea = Union(*changedArea, area);
+    } else {
+        DrawScene(window, pointer);
     }
-    const PointerPicture picture = PointerPictureAt(hovered);
-    DrawPreviewLink(window, picture);
-    frame.DrawBoard(window, session);
-    DrawToolMarks(window);
-    DrawPointerPicture(window, picture);
-    if (cursorShown) {
-        DrawCursorFrame(window, cursor.Cell(), settings);
-    }
-    frame.DrawHeaderNumbers(window, session);
-    frame.DrawHeaderNames(window, session);
-    DrawKeyTags(window);
-    frame.DrawRoundAndPhase(window, state);
-    DrawSheetButton(window);
-    DrawHistoryButton(window);
-    // Only while undo or redo can do something.
-    if (session.CanUndo() || session.CanRedo()) {
-        window.draw(undoHint);
-    }
-    if (!noteNow.empty()) {
-        boardNote.Draw(window, noteNow);
-    }
+    lastPointerArea = area;
     KeepScoreSheetUp();
     EndOfGameTick(window);
     OfferSavedGame(window);
     TellIfCannotSave();
+}
+
+// Each step paints over the ones before it. The pointer's part: the lit button, the Fief under
+// the pointer or the keyboard's cursor, the picture that follows them with the link it would
+// make, and the cursor's frame.
+void CMainGameMode::DrawScene(sf::RenderTarget& target, std::optional<sf::Vector2i> pointerAt) {
+    const Board& board = session.GameBoard();
+    const GameState& state = session.State();
+    const CellIndex hovered = pointerAt ? PointedCell(*pointerAt) : kNoCell;
+
+    DrawButtons(target, pointerAt);
+    DrawNewGameButton(target, pointerAt);
+    DrawLimitsReached(target);
+    if (settings.HighlightFiefOnHover) {
+        DrawFiefHighlight(target, board, hovered, frame.Highlights(), settings);
+    }
+    const PointerPicture picture = PointerPictureAt(hovered);
+    DrawPreviewLink(target, picture);
+    frame.DrawBoard(target, session);
+    DrawToolMarks(target);
+    DrawPointerPicture(target, picture);
+    if (pointerAt && cursorShown) {
+        DrawCursorFrame(target, cursor.Cell(), settings);
+    }
+    frame.DrawHeaderNumbers(target, session);
+    frame.DrawHeaderNames(target, session);
+    DrawKeyTags(target);
+    frame.DrawRoundAndPhase(target, state);
+    DrawSheetButton(target, pointerAt);
+    DrawHistoryButton(target, pointerAt);
+    // Only while undo or redo can do something.
+    if (session.CanUndo() || session.CanRedo()) {
+        target.draw(undoHint);
+    }
+    if (!noteNow.empty()) {
+        boardNote.Draw(target, noteNow);
+    }
+}
+
+// Everything DrawScene draws for the pointer that it does not draw without one.
+sf::IntRect CMainGameMode::PointerPartArea(const sf::RenderWindow& window, sf::Vector2i pointerAt) {
+    const CellIndex hovered = PointedCell(pointerAt);
+    sf::FloatRect area = HoverArea(pointerAt);
+    if (settings.HighlightFiefOnHover) {
+        area = Union(area,
+                     FiefHighlightArea(session.GameBoard(), hovered, frame.Highlights(), settings));
+    }
+    if (InSheetButton(pointerAt.x, pointerAt.y)) {
+        area = Union(area, sheetButton);
+    }
+    if (const sf::IntRect newGame = NewGameButtonArea(settings); newGame.contains(pointerAt)) {
+        area = Union(area, sf::FloatRect(newGame));
+    }
+    if (const sf::IntRect history = HistoryButton(); history.contains(pointerAt)) {
+        area = Union(area, sf::FloatRect(history));
+    }
+    const PointerPicture picture = PointerPictureAt(hovered);
+    if (PreviewsLink(picture)) {
+        area = Union(area, LinkLineArea(CellCentre(session.WaitingTower(), settings),
+                                        CellCentre(picture.cell, settings)));
+    }
+    if (const sf::Sprite* sprite = PictureSprite(picture)) {
+        area =
+            Union(area, OnTerritoryArea(*sprite, picture.cell, PictureOffset(picture), settings));
+    }
+    if (cursorShown && IsCell(cursor.Cell())) {
+        const WindowPoint origin = CellOrigin(cursor.Cell(), settings);
+        area = Union(area, sf::FloatRect(static_cast<float>(origin.x), static_cast<float>(origin.y),
+                                         static_cast<float>(settings.CellWidth),
+                                         static_cast<float>(settings.CellHeight)));
+    }
+    return WindowArea(window, area);
 }
 
 // What the territory under the pointer shows: the active bunny's spot while exploring; while
@@ -89,38 +185,59 @@ PointerPicture CMainGameMode::PointerPictureAt(CellIndex hovered) const {
 }
 
 // The partner of a waiting tower shows the link it would make, beneath the pictures as links are.
-void CMainGameMode::DrawPreviewLink(sf::RenderWindow& window, const PointerPicture& picture) {
-    const CellIndex tower = session.WaitingTower();
-    if (picture.kind == PointerPicture::Kind::Building &&
-        session.Tool() == BuildingType::SkyTower && IsCell(tower)) {
-        DrawLinkLine(window, CellCentre(tower, settings), CellCentre(picture.cell, settings),
+bool CMainGameMode::PreviewsLink(const PointerPicture& picture) const {
+    return picture.kind == PointerPicture::Kind::Building &&
+           session.Tool() == BuildingType::SkyTower && IsCell(session.WaitingTower());
+}
+
+void CMainGameMode::DrawPreviewLink(sf::RenderTarget& target, const PointerPicture& picture) {
+    if (PreviewsLink(picture)) {
+        const CellIndex tower = session.WaitingTower();
+        DrawLinkLine(target, CellCentre(tower, settings), CellCentre(picture.cell, settings),
                      session.GameBoard()[tower].owner);
     }
 }
 
-// A spot or building not placed yet is drawn see-through, the "no" sign as it is.
-void CMainGameMode::DrawPointerPicture(sf::RenderWindow& window, const PointerPicture& picture) {
+const sf::Sprite* CMainGameMode::PictureSprite(const PointerPicture& picture) {
     switch (picture.kind) {
+        case PointerPicture::Kind::Spot:
+            return &frame.Atlas().SpotSprite(session.State().activeBunny);
+        case PointerPicture::Kind::Building:
+            return &frame.Atlas().BuildingSprite(session.Tool());
+        case PointerPicture::Kind::NoSign:
+            return &frame.Atlas().Sprite(AtlasSprite::NoSign);
         case PointerPicture::Kind::None:
             break;
+    }
+    return nullptr;
+}
+
+sf::Vector2i CMainGameMode::PictureOffset(const PointerPicture& picture) const {
+    switch (picture.kind) {
         case PointerPicture::Kind::Spot:
-            DrawOnTerritory(window, frame.Atlas().SpotSprite(session.State().activeBunny),
-                            picture.cell, SpotOffset(settings), settings, PreviewTint);
-            break;
+            return SpotOffset(settings);
         case PointerPicture::Kind::Building:
-            DrawOnTerritory(window, frame.Atlas().BuildingSprite(session.Tool()), picture.cell,
-                            BuildingOffset(session.Tool(), settings), settings, PreviewTint);
-            break;
+            return BuildingOffset(session.Tool(), settings);
         case PointerPicture::Kind::NoSign:
-            DrawOnTerritory(window, frame.Atlas().Sprite(AtlasSprite::NoSign), picture.cell,
-                            NoSignOffset(settings), settings);
+            return NoSignOffset(settings);
+        case PointerPicture::Kind::None:
             break;
+    }
+    return {};
+}
+
+// A spot or building not placed yet is drawn see-through, the "no" sign as it is.
+void CMainGameMode::DrawPointerPicture(sf::RenderTarget& target, const PointerPicture& picture) {
+    if (const sf::Sprite* sprite = PictureSprite(picture)) {
+        DrawOnTerritory(
+            target, *sprite, picture.cell, PictureOffset(picture), settings,
+            picture.kind == PointerPicture::Kind::NoSign ? sf::Color::White : PreviewTint);
     }
 }
 
 // A building button that takes no new tool because all its buildings are on the board looks
 // out of use, and a tag on its top right corner, above its label, says why: "6/6".
-void CMainGameMode::DrawLimitsReached(sf::RenderWindow& window) {
+void CMainGameMode::DrawLimitsReached(sf::RenderTarget& target) {
     for (const BuildingLimit& limit : session.Limits()) {
         const ButtonId button = ButtonOfControl(limit.control);
         if (!limit.Reached() || !IsButtonEnabled(button) || IsButtonActive(button)) {
@@ -130,11 +247,11 @@ void CMainGameMode::DrawLimitsReached(sf::RenderWindow& window) {
         sf::RectangleShape cover(sf::Vector2f(area.width, area.height));
         cover.setPosition(area.left, area.top);
         cover.setFillColor(LimitReachedCover);
-        window.draw(cover);
+        target.draw(cover);
 
         limitText.setString(std::to_string(limit.built) + "/" + std::to_string(limit.limit));
         const sf::Vector2f tagSize = TagSize(limitText);
-        DrawTag(window, limitText,
+        DrawTag(target, limitText,
                 {static_cast<float>(area.left) + area.width - kTagInset.x - tagSize.x,
                  area.top - kTagInset.y},
                 LimitTagFill);
@@ -165,7 +282,8 @@ CMainGameMode::PointerView CMainGameMode::ViewAt(sf::Vector2i point) const {
     return view;
 }
 
-void CMainGameMode::DrawNewGameButton(sf::RenderWindow& window) {
+void CMainGameMode::DrawNewGameButton(sf::RenderTarget& target,
+                                      std::optional<sf::Vector2i> pointerAt) {
     const sf::IntRect area = NewGameButtonArea(settings);
-    DrawDrawnButton(window, newGameLabel, area, area.contains(pointer));
+    DrawDrawnButton(target, newGameLabel, area, pointerAt && area.contains(*pointerAt));
 }

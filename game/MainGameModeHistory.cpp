@@ -9,8 +9,6 @@
 #include "render/DrawnButton.h"
 #include "render/LayoutView.h"
 
-namespace {}  // namespace
-
 void CMainGameMode::UseHistory(IHistoryWindow* window,
                                std::function<void(const GameRecord&)> view) {
     historyWindow = window;
@@ -80,9 +78,10 @@ void CMainGameMode::SetUpHistoryButton() {
     FitTextInArea(historyLabel, HistoryButtonArea(settings), kDrawnButtonTextSize, shownScale);
 }
 
-void CMainGameMode::DrawHistoryButton(sf::RenderWindow& window) {
+void CMainGameMode::DrawHistoryButton(sf::RenderTarget& target,
+                                      std::optional<sf::Vector2i> pointerAt) {
     const sf::IntRect area = HistoryButton();
     if (area.height > 0 && area.width > 0) {
-        DrawDrawnButton(window, historyLabel, area, area.contains(pointer));
+        DrawDrawnButton(target, historyLabel, area, pointerAt && area.contains(*pointerAt));
     }
 }

@@ -124,8 +124,8 @@ void CMainGameMode::SetUpKeyTags() {
 
 // Each usable button shows its key on a tag; a button that takes no click now (greyed, at its
 // limit, a bunny outside Exploration), whose key does nothing either, shows none.
-void CMainGameMode::DrawKeyTags(sf::RenderWindow& window) {
-    window.draw(keysHint);
+void CMainGameMode::DrawKeyTags(sf::RenderTarget& target) {
+    target.draw(keysHint);
     for (auto& [id, text] : keyTags) {
         if (!IsButtonEnabled(id) || !IsButtonActive(id)) {
             continue;
@@ -140,6 +140,6 @@ void CMainGameMode::DrawKeyTags(sf::RenderWindow& window) {
                         static_cast<float>(area.top) + kPanelTagInset.y)
                   : sf::Vector2f(static_cast<float>(area.left) - kStripTagGap - size.x,
                                  std::round(area.top + (area.height - size.y) / 2));
-        DrawTag(window, text, at, KeyTagFill, kKeyTagFrame);
+        DrawTag(target, text, at, KeyTagFill, kKeyTagFrame);
     }
 }

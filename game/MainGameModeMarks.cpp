@@ -4,15 +4,15 @@
 
 // Where the tool in hand may go. A first sky tower waiting for its partner marks where the
 // partner may stand, and when nowhere, the strip says so.
-void CMainGameMode::DrawToolMarks(sf::RenderWindow& window) {
+void CMainGameMode::DrawToolMarks(sf::RenderTarget& target) {
     const std::vector<CellIndex> places = session.ToolPlaces();
-    ::DrawToolMarks(window, places, settings);
+    ::DrawToolMarks(target, places, settings);
     if (places.empty() && IsCell(session.WaitingTower())) {
         // TRANSLATORS: shown in the right strip while a first sky tower waits for a partner
         // that no territory can take.
         const std::wstring_view noPartner =
             N_(L"No other Fief of this bunny can take its partner. Ctrl+Z takes it back.");
-        stripMessage.Draw(window, Translate(noPartner));
+        stripMessage.Draw(target, Translate(noPartner));
     }
 }
 

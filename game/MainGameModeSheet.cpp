@@ -90,15 +90,17 @@ bool CMainGameMode::InSheetButton(int32_t x, int32_t y) const {
            sheetButton.contains(static_cast<float>(x), static_cast<float>(y));
 }
 
-void CMainGameMode::DrawSheetButton(sf::RenderWindow& window) {
+void CMainGameMode::DrawSheetButton(sf::RenderTarget& target,
+                                    std::optional<sf::Vector2i> pointerAt) {
     if (!scoreSheet.Available()) {
         return;
     }
     sf::RectangleShape button({sheetButton.width - 2, sheetButton.height - 2});
     button.setPosition(sheetButton.left + 1, sheetButton.top + 1);
-    button.setFillColor(InSheetButton(pointer.x, pointer.y) ? ButtonHoverTint : sf::Color::White);
+    button.setFillColor(pointerAt && InSheetButton(pointerAt->x, pointerAt->y) ? ButtonHoverTint
+                                                                               : sf::Color::White);
     button.setOutlineColor(LimitTagFill);
     button.setOutlineThickness(1);
-    window.draw(button);
-    window.draw(sheetButtonText);
+    target.draw(button);
+    target.draw(sheetButtonText);
 }

@@ -146,7 +146,7 @@ void CViewerMode::Draw(sf::RenderWindow& window) {
     drawn = ShownFrame{step, ControlAt(pointer), shownScale, playing};
     KeepScoreSheetUp();
     CGameFrame::ShowBunnyPanels(*this, *shown);
-    DrawButtons(window, pointer.x, pointer.y);
+    DrawButtons(window, pointer);
     frame.DrawBoard(window, *shown);
     frame.DrawHeaderNumbers(window, *shown);
     frame.DrawHeaderNames(window, *shown);

@@ -1,5 +1,7 @@
 #include "record/BackgroundSaver.h"
 
+#include <pthread.h>
+
 BackgroundSaver::BackgroundSaver(GameStore& store) : store(store), thread([this] { Run(); }) {}
 
 BackgroundSaver::~BackgroundSaver() {
@@ -25,6 +27,7 @@ void BackgroundSaver::Flush() {
 }
 
 void BackgroundSaver::Run() {
+    pthread_setname_np(pthread_self(), "saver");  // tells it apart in top -H and gdb
     std::unique_lock lock(mutex);
     for (;;) {
         changed.wait(lock, [this] { return waiting || stopping; });

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "render/Colours.h"
+#include "render/LayoutView.h"
 
 namespace {
 
@@ -18,6 +19,11 @@ auto* FindButton(Buttons& buttons, ButtonId id) {
     auto found = std::find_if(buttons.begin(), buttons.end(),
                               [id](const Button& button) { return button.id == id; });
     return found == buttons.end() ? nullptr : &*found;
+}
+
+// A usable button shows its hover picture while the pointer is on it.
+bool Lit(const Button& button, sf::Vector2i pointer) {
+    return button.enabled && button.active && button.Contains(pointer.x, pointer.y);
 }
 
 void CutHoverPicture(Button& button, const LayoutPicture& picture) {
@@ -69,15 +75,25 @@ void CButtonedWindow::CutButtonPictures(const LayoutPicture& picture) {
     }
 }
 
-void CButtonedWindow::DrawButtons(sf::RenderTarget& target, int32_t pointerX,
-                                  int32_t pointerY) const {
+void CButtonedWindow::DrawButtons(sf::RenderTarget& target,
+                                  std::optional<sf::Vector2i> pointer) const {
     for (const Button& button : buttons) {
         if (!button.enabled) {
             target.draw(DisabledCover(button));
-        } else if (button.active && button.Contains(pointerX, pointerY)) {
+        } else if (pointer && Lit(button, *pointer)) {
             target.draw(button.sprite);
         }
     }
+}
+
+sf::FloatRect CButtonedWindow::HoverArea(sf::Vector2i pointer) const {
+    sf::FloatRect area;
+    for (const Button& button : buttons) {
+        if (Lit(button, pointer)) {
+            area = Union(area, button.sprite.getGlobalBounds());
+        }
+    }
+    return area;
 }
 
 std::optional<ButtonId> CButtonedWindow::ButtonAt(int32_t x, int32_t y) const {

@@ -4,6 +4,7 @@
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
+#include <SFML/System/Vector2.hpp>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -45,8 +46,11 @@ class CButtonedWindow {
     // Cuts every button's hover picture again, from the picture loaded anew at another density.
     void CutButtonPictures(const LayoutPicture& picture);
     // Disabled buttons hidden or dimmed, and the hover picture of the usable button under the
-    // pointer.
-    void DrawButtons(sf::RenderTarget& target, int32_t pointerX, int32_t pointerY) const;
+    // pointer, when there is one.
+    void DrawButtons(sf::RenderTarget& target, std::optional<sf::Vector2i> pointer) const;
+    // The rectangle that holds the hover pictures DrawButtons draws for the pointer; empty when
+    // it draws none.
+    sf::FloatRect HoverArea(sf::Vector2i pointer) const;
     // The id of the first enabled, active button at the point, or none.
     std::optional<ButtonId> ButtonAt(int32_t x, int32_t y) const;
     void SetButtonEnabled(ButtonId id, bool enabled);

@@ -98,3 +98,12 @@ void DrawLinkLine(sf::RenderTarget& target, sf::Vector2f from, sf::Vector2f to, 
     }
     target.draw(triangles);
 }
+
+sf::FloatRect LinkLineArea(sf::Vector2f from, sf::Vector2f to) {
+    // The dashes end at the two centres, their round ends included, and reach half their width
+    // to each side: a square of that reach around each end holds them whatever their direction.
+    const float reach = kDashWidth / 2 + 1.0f;
+    const float left = std::min(from.x, to.x) - reach;
+    const float top = std::min(from.y, to.y) - reach;
+    return {left, top, std::max(from.x, to.x) + reach - left, std::max(from.y, to.y) + reach - top};
+}

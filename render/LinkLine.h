@@ -1,5 +1,6 @@
 #pragma once
 
+#include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/System/Vector2.hpp>
 
@@ -10,3 +11,6 @@
 // it reads on every terrain and never looks like a wall. A value that names no bunny draws it
 // like Black's.
 void DrawLinkLine(sf::RenderTarget& target, sf::Vector2f from, sf::Vector2f to, BunnyColor owner);
+
+// A rectangle that holds all that DrawLinkLine draws from `from` to `to`.
+sf::FloatRect LinkLineArea(sf::Vector2f from, sf::Vector2f to);

@@ -5,6 +5,7 @@
 #include "board/BoardLayout.h"
 #include "board/Fiefs.h"
 #include "render/Colours.h"
+#include "render/LayoutView.h"
 #include "render/LinkLine.h"
 
 namespace {
@@ -14,6 +15,15 @@ namespace {
 sf::Vector2i CentringOffset(const Settings& layout, int32_t width, int32_t height) {
     return {static_cast<int>((int64_t{layout.CellWidth} - width) / 2),
             static_cast<int>((int64_t{layout.CellHeight} - height) / 2)};
+}
+
+sf::Sprite PlacedOnTerritory(const sf::Sprite& picture, CellIndex cell, sf::Vector2i offset,
+                             const Settings& layout) {
+    sf::Sprite copy = picture;
+    const WindowPoint origin = CellOrigin(cell, layout);
+    copy.setPosition(static_cast<float>(int64_t{origin.x} + offset.x),
+                     static_cast<float>(int64_t{origin.y} + offset.y));
+    return copy;
 }
 
 }  // namespace
@@ -38,12 +48,14 @@ sf::Vector2i NoSignOffset(const Settings& layout) {
 
 void DrawOnTerritory(sf::RenderTarget& target, const sf::Sprite& picture, CellIndex cell,
                      sf::Vector2i offset, const Settings& layout, sf::Color tint) {
-    sf::Sprite copy = picture;
+    sf::Sprite copy = PlacedOnTerritory(picture, cell, offset, layout);
     copy.setColor(tint);
-    const WindowPoint origin = CellOrigin(cell, layout);
-    copy.setPosition(static_cast<float>(int64_t{origin.x} + offset.x),
-                     static_cast<float>(int64_t{origin.y} + offset.y));
     target.draw(copy);
+}
+
+sf::FloatRect OnTerritoryArea(const sf::Sprite& picture, CellIndex cell, sf::Vector2i offset,
+                              const Settings& layout) {
+    return PlacedOnTerritory(picture, cell, offset, layout).getGlobalBounds();
 }
 
 sf::Vector2f CellCentre(CellIndex cell, const Settings& layout) {
@@ -74,6 +86,25 @@ void DrawFiefHighlight(sf::RenderTarget& target, const Board& board, CellIndex h
         }
     }
     target.draw(veil);
+}
+
+sf::FloatRect FiefHighlightArea(const Board& board, CellIndex hovered,
+                                const TerritorySprites& territorySprites, const Settings& layout) {
+    sf::FloatRect area;
+    if (!IsCell(hovered) || board[hovered].fiefIndex < 0) {
+        return area;
+    }
+    // The veil lies on every territory outside the Fief.
+    for (CellIndex cell = 0; cell < kCellCount; ++cell) {
+        const WindowPoint origin = CellOrigin(cell, layout);
+        area = Union(area, sf::FloatRect(static_cast<float>(origin.x), static_cast<float>(origin.y),
+                                         static_cast<float>(layout.CellWidth),
+                                         static_cast<float>(layout.CellHeight)));
+        if (InSameFief(board[hovered], board[cell])) {
+            area = Union(area, territorySprites[cell].getGlobalBounds());
+        }
+    }
+    return area;
 }
 
 void DrawTerritories(sf::RenderTarget& target, const Board& board, const Settings& layout,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/System/Vector2.hpp>
 
@@ -26,10 +27,18 @@ sf::Vector2f CellCentre(CellIndex cell, const Settings& layout);
 void DrawFiefHighlight(sf::RenderTarget& target, const Board& board, CellIndex hovered,
                        const TerritorySprites& territorySprites, const Settings& layout);
 
+// The rectangle that holds all that DrawFiefHighlight draws; empty when it draws nothing.
+sf::FloatRect FiefHighlightArea(const Board& board, CellIndex hovered,
+                                const TerritorySprites& territorySprites, const Settings& layout);
+
 // Draws a copy of the picture on the territory at the offset, as it is or see-through.
 void DrawOnTerritory(sf::RenderTarget& target, const sf::Sprite& picture, CellIndex cell,
                      sf::Vector2i offset, const Settings& layout,
                      sf::Color tint = sf::Color::White);
+
+// Where DrawOnTerritory draws the picture.
+sf::FloatRect OnTerritoryArea(const sf::Sprite& picture, CellIndex cell, sf::Vector2i offset,
+                              const Settings& layout);
 
 // Every sky-tower link, then every territory's building and owner's spot.
 void DrawTerritories(sf::RenderTarget& target, const Board& board, const Settings& layout,

@@ -175,6 +175,8 @@ class GameSession {
     // The board itself, to arrange by hand a position no game reaches, for pictures and tests of
     // how it is shown. What is changed here is no move: undo, replay and saving know nothing of it.
     Board& ArrangeBoard() { return board; }
+    // The board was arranged by hand: views show it anew.
+    void BoardArranged() { ++revision; }
 
   private:
     struct ViewOnly {};

@@ -1,29 +1,37 @@
 #!/usr/bin/env bash
-# Measures what the program's window costs, for three main loops side by side on the same
-# program, each on a virtual X server of its own with openbox:
+# Measures what the program's window costs, for its main loops and ways of drawing a frame side
+# by side on the same program, each built here from the same sources with the same build type,
+# each on a virtual X server of its own with openbox:
 #   uncapped  the loop as first written: it polls and redraws the frame as fast as it can;
 #   paced     the loop before the current one: it looks for events every 10 ms and draws a frame
 #             after every event, at most 60 a second (bench/loops/ keeps both);
-#   current   the program as built: it sleeps until the window, GLib or a frame it asked for
-#             needs it, and draws only when what the frame shows changed;
+#   whole     the current loop drawing every frame whole, every piece of it, as before the
+#             frame's layers were kept (built with QUENDREL_WHOLE_FRAMES=ON);
+#   current   the program as it is: it sleeps until the window, GLib or a frame it asked for
+#             needs it, draws only when what the frame shows changed, and then draws the kept
+#             layers with the pointer's part over them;
 #   floor     no loop at all: the program draws its first frame and then only sleeps, a second
 #             at a time. Measured untouched only, it shows what merely waking once a second
 #             costs a process of the program's size on the machine at hand.
 # The figures:
 #   untouched        wake-ups per second (voluntary context switches of the main thread) and
 #                    cores (processor time of all the program's threads per second);
-#   pointer moving   20 moves a second to and fro across the board, first while exploring (the
-#                    active bunny's spot follows the pointer over the board), then while building
-#                    without a tool (nothing follows it): cores, frames per second (buffer swaps,
-#                    counted by bench/frame_log.cpp preloaded into the program), and changes per
-#                    second (moves after which the window shows a picture other than the one
-#                    before, looked for until the next move: the frames that show something new);
+#   pointer moving   20 moves a second to and fro along the board's diagonal, each to the next
+#                    territory, first while exploring (the active bunny's spot follows the
+#                    pointer over the board), then while building without a tool, with Fiefs on
+#                    the diagonal (the Fief under the pointer shows darker): cores, frames per
+#                    second (buffer swaps, counted by bench/frame_log.cpp preloaded into the
+#                    program), changes per second (moves after which the window shows a picture
+#                    other than the one before, looked for until the next move), and the
+#                    milliseconds of processor time a frame (all threads, from one buffer swap to
+#                    the next, median and 95th percentile);
 #   click to frame   the time from a click on a territory until the window shows the new Fief
 #                    count in the header, median and 95th percentile.
 #
 #   tools/bench-cpu.sh                          # 10 s for each stretch, 40 clicks
 #   BENCH_SECONDS=30 BENCH_CLICKS=100 tools/bench-cpu.sh
 #   BENCH_SCALE=2 tools/bench-cpu.sh            # a 3840 by 2160 screen at desktop scale 2
+#   BENCH_LOOPS="whole current" tools/bench-cpu.sh   # only these, in this order
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="${QUENDREL_BUILD_DIR:-$root/build}"
@@ -32,6 +40,7 @@ clicks="${BENCH_CLICKS:-40}"
 moves_per_second=20
 # The desktop's scale, 1 or 2: the window shows the layout that many times as large.
 scale="${BENCH_SCALE:-1}"
+loops="${BENCH_LOOPS:-uncapped paced whole current floor}"
 case "$scale" in
     1) screen_size=1280x1024 ;;
     2) screen_size=3840x2160 ;;
@@ -55,20 +64,33 @@ stop_all() {
 }
 trap 'stop_all; rm -rf "$work"' EXIT
 
-echo "Building the program, and twins of it with the other loops..." >&2
-"$root/tools/build.sh" >/dev/null
+echo "Building the program's helpers, and the program with each loop and way of drawing..." >&2
+QUENDREL_BUILD_TARGET=quendrel_window_probe "$root/tools/build.sh" >/dev/null
+QUENDREL_BUILD_TARGET=quendrel_frame_log "$root/tools/build.sh" >/dev/null
 probe="$build/quendrel_window_probe"
 frame_log="$build/libquendrel_frame_log.so"
-mkdir -p "$work/src" "$work/current"
-cp "$build/VedidaraRivazirorAdi" "$build/settings.ini" "$work/current/"
+mkdir -p "$work/src"
 git -C "$root" ls-files -z | tar -C "$root" --null -T - -cf - | tar -C "$work/src" -xf -
-cmake -S "$work/src" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DBUILD_TESTING=OFF >/dev/null
-for loop in uncapped paced sleeping; do
-    cp "$root/bench/loops/${loop}_main_loop.cpp" "$work/src/app/MainLoop.cpp"
+cp "$root/app/MainLoop.cpp" "$work/current_main_loop.cpp"
+# Builds the program as it is but for the main loop (a file of bench/loops/ or the current one)
+# and the way of drawing, into $work/<name>/.
+build_twin() {
+    local name=$1 loop_source=$2 whole_frames=$3
+    cp "$loop_source" "$work/src/app/MainLoop.cpp"
+    cmake -S "$work/src" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DBUILD_TESTING=OFF -DQUENDREL_WHOLE_FRAMES="$whole_frames" >/dev/null
     cmake --build "$work/build" -j "$(nproc)" --target VedidaraRivazirorAdi >/dev/null
-    mkdir -p "$work/$loop"
-    cp "$work/build/VedidaraRivazirorAdi" "$work/build/settings.ini" "$work/$loop/"
+    mkdir -p "$work/$name"
+    cp "$work/build/VedidaraRivazirorAdi" "$work/build/settings.ini" "$work/$name/"
+}
+for loop in $loops; do
+    case "$loop" in
+        uncapped | paced) build_twin "$loop" "$root/bench/loops/${loop}_main_loop.cpp" OFF ;;
+        floor) build_twin floor "$root/bench/loops/sleeping_main_loop.cpp" OFF ;;
+        whole) build_twin whole "$work/current_main_loop.cpp" ON ;;
+        current) build_twin current "$work/current_main_loop.cpp" OFF ;;
+        *) echo "bench-cpu: unknown loop $loop" >&2; exit 1 ;;
+    esac
 done
 
 # The layout of the shipped settings: where the board and Red's Fief count are, in window pixels.
@@ -85,6 +107,11 @@ strip_left=$(setting AllBtnX)
 strip_width=$(setting AllBtnWidth)
 strip_height=$(setting AllBtnHeight)
 end_phase_top=$(setting BtnEndPhaseY)
+# The middle of a territory, by row and column from 0, in window pixels.
+cell_middle() {
+    echo $((board_left + $2 * cell_width + cell_width / 2)) \
+        $((board_top + $1 * cell_height + cell_height / 2))
+}
 
 # Starts a virtual X server with a window manager and the program in it, with the pointer off
 # the window, and sets `window` to the window's id once the program has settled.
@@ -120,7 +147,7 @@ start_program() {
 counters() {
     awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$program_pid/task/$program_pid/status"
     cat /proc/"$program_pid"/task/*/schedstat | awk '{ sum += $1 } END { printf "%.0f\n", sum }'
-    echo $(($(stat -c %s "$work/frames") / 8))
+    echo $(($(stat -c %s "$work/frames") / 16))
 }
 
 # Prints "wake-ups/s cores frames/s" between two sets of counters over a number of seconds.
@@ -136,19 +163,36 @@ now() {
     date +%s.%N
 }
 
-# Moves the pointer to and fro across the board, from the middle of A1 to the middle of J10 in
-# 40 moves, for the length of a stretch, and prints "cores frames/s changes/s".
+# Prints the median and 95th percentile of the milliseconds of processor time between two buffer
+# swaps, for the frames logged from frame number $1 on.
+frame_costs() {
+    python3 - "$work/frames" "$1" <<'PYTHON'
+import statistics, struct, sys
+data = open(sys.argv[1], "rb").read()
+first = int(sys.argv[2])
+cpu = [struct.unpack_from("<qq", data, 16 * i)[1] for i in range(first, len(data) // 16)]
+costs = sorted((b - a) / 1e6 for a, b in zip(cpu, cpu[1:]))
+if not costs:
+    print("- -")
+else:
+    print(f"{statistics.median(costs):.2f} {costs[min(len(costs) - 1, int(len(costs) * 0.95))]:.2f}")
+PYTHON
+}
+
+# Moves the pointer to and fro along the board's diagonal, from the middle of A1 to the middle of
+# J10, a territory a move, for the length of a stretch, and prints
+# "cores frames/s changes/s frame-median frame-p95".
 moving_stretch() {
-    local before started changes elapsed
+    local before started changes elapsed first_frame
     before=$(counters)
+    first_frame=$(($(stat -c %s "$work/frames") / 16))
     started=$(now)
     changes=$("$probe" "$window" move $((seconds * moves_per_second)) "$moves_per_second" \
-        $((board_left + cell_width / 2)) $((board_top + cell_height / 2)) \
-        $((board_left + 19 * cell_width / 2)) $((board_top + 19 * cell_height / 2)) 40 |
-        awk '{ print $2 }')
+        $(cell_middle 0 0) $(cell_middle 9 9) 9 | awk '{ print $2 }')
     elapsed=$(awk -v a="$started" -v b="$(now)" 'BEGIN { print b - a }')
-    rates "$before" "$(counters)" "$elapsed" |
-        awk -v c="$changes" -v d="$elapsed" '{ printf "%s %s %.1f", $2, $3, c / d }'
+    echo "$(rates "$before" "$(counters)" "$elapsed" |
+        awk -v c="$changes" -v d="$elapsed" '{ printf "%s %s %.1f", $2, $3, c / d }')" \
+        "$(frame_costs "$first_frame")"
 }
 
 # Clicks E5 again and again, taking it and giving it back in turn, so that Red's Fief count in
@@ -167,6 +211,18 @@ click_stretch() {
                      missed }'
 }
 
+# Takes territories on the board's diagonal and one beside each, for Red: Fiefs of two that the
+# pointer crosses on its way along the diagonal.
+take_fiefs() {
+    for cell in "1 1" "2 1" "3 3" "4 3" "5 5" "6 5" "7 7" "8 7"; do
+        # shellcheck disable=SC2086
+        xdotool mousemove --window "$window" $(cell_middle $cell) click 1
+        sleep 0.3
+    done
+    xdotool mousemove 0 0
+    sleep 1
+}
+
 # Ends the Exploration phase by its button, answering the question with the Enter key (its
 # default answer is Yes): in the Construction phase without a tool nothing follows the pointer.
 start_building() {
@@ -177,30 +233,39 @@ start_building() {
     sleep 2
 }
 
-printf "%-8s | %-17s | %-24s | %-24s | %s\n" "" "untouched" "exploring, pointer moving" \
-    "building, pointer moving" "click to frame (ms)"
-printf "%-8s | %7s %9s | %6s %8s %8s | %6s %8s %8s | %6s %6s\n" "loop" "wake/s" "cores" \
-    "cores" "frames/s" "changes/s" "cores" "frames/s" "changes/s" "median" "p95"
-for loop in uncapped paced current sleeping; do
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+printf "%-8s | %-17s | %-40s | %-40s | %s\n" "" "untouched" \
+    "exploring, a new territory every move" "building, over Fiefs, a new one every move" \
+    "click to frame (ms)"
+printf "%-8s | %7s %9s | %6s %8s %9s %6s %6s | %6s %8s %9s %6s %6s | %6s %6s\n" "loop" \
+    "wake/s" "cores" "cores" "frames/s" "changes/s" "ms/fr" "p95" "cores" "frames/s" \
+    "changes/s" "ms/fr" "p95" "median" "p95"
+for loop in $loops; do
     start_program "$work/$loop/VedidaraRivazirorAdi"
     before=$(counters)
     sleep "$seconds"
     read -r idle_wakeups idle_cores _ <<<"$(rates "$before" "$(counters)" "$seconds")"
-    if [ "$loop" = sleeping ]; then
-        printf "%-8s | %7s %9s |%26s|%26s|\n" floor "$idle_wakeups" "$idle_cores" "" ""
+    if [ "$loop" = floor ]; then
+        printf "%-8s | %7s %9s |%42s|%42s|\n" floor "$idle_wakeups" "$idle_cores" "" ""
         stop_all
         continue
     fi
-    read -r exploring_cores exploring_frames exploring_changes <<<"$(moving_stretch)"
+    read -r exploring_cores exploring_frames exploring_changes exploring_median exploring_p95 \
+        <<<"$(moving_stretch)"
     read -r median p95 missed <<<"$(click_stretch)"
+    take_fiefs
     start_building
-    read -r building_cores building_frames building_changes <<<"$(moving_stretch)"
-    printf "%-8s | %7s %9s | %6s %8s %8s | %6s %8s %8s | %6s %6s%s\n" "$loop" \
-        "$idle_wakeups" "$idle_cores" "$exploring_cores" "$exploring_frames" \
-        "$exploring_changes" "$building_cores" "$building_frames" "$building_changes" \
-        "$median" "$p95" "$([ "$missed" -gt 0 ] && echo " ($missed clicks never showed)")"
+    read -r building_cores building_frames building_changes building_median building_p95 \
+        <<<"$(moving_stretch)"
+    printf "%-8s | %7s %9s | %6s %8s %9s %6s %6s | %6s %8s %9s %6s %6s | %6s %6s%s\n" \
+        "$loop" "$idle_wakeups" "$idle_cores" "$exploring_cores" "$exploring_frames" \
+        "$exploring_changes" "$exploring_median" "$exploring_p95" "$building_cores" \
+        "$building_frames" "$building_changes" "$building_median" "$building_p95" "$median" \
+        "$p95" "$([ "$missed" -gt 0 ] && echo " ($missed clicks never showed)")"
     stop_all
 done
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "(cores: processor seconds per second, all the program's threads; wake/s: voluntary context" \
-    "switches of its main thread; $moves_per_second pointer moves a second; $seconds s per" \
-    "stretch, $clicks clicks; desktop scale $scale on a $screen_size screen)"
+    "switches of its main thread; ms/fr: processor time a frame; $moves_per_second pointer moves" \
+    "a second; $seconds s per stretch, $clicks clicks; desktop scale $scale on a $screen_size" \
+    "screen)"

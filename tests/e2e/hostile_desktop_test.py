@@ -21,10 +21,14 @@ class HostileDesktop(StartChecks, unittest.TestCase):
         ]:
             with self.subTest(what):
                 lines = self.assert_shows_a_window(settings)
-                self.assertRegex(lines[-86], r"^Settings file .*settings\.ini was found but "
+                # What the window's libraries say when it opens comes after the settings.
+                said = [i for i, line in enumerate(lines) if line.startswith("Settings file ")]
+                self.assertEqual(len(said), 1, lines)
+                self.assertRegex(lines[said[0]], r"^Settings file .*settings\.ini was found but "
                                  rf"could not be read: {reason}$")
-                self.assertEqual(lines[-85], "Failed to load setting: HighlightFiefOnHover")
-                self.assertEqual(lines[-1], "Failed to load setting: AllCampsY")
+                keys = lines[said[0] + 1:said[0] + 86]
+                self.assertEqual(keys[0], "Failed to load setting: HighlightFiefOnHover")
+                self.assertEqual(keys[-1], "Failed to load setting: AllCampsY")
 
     def test_a_file_in_utf16_with_its_mark_is_read(self):
         text = "\ufeff[MainGame]\r\nCellWidth=80\r\n".encode("utf-16-le")

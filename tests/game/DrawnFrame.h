@@ -7,6 +7,7 @@
 #include <SFML/Window/Mouse.hpp>
 
 #include "game/GameTable.h"
+#include "platform/FramePresenter.h"
 #include "support/PointerLock.h"
 
 // Frames of a game at the table drawn as the main loop draws them, with the real pointer of the
@@ -55,4 +56,32 @@ inline sf::Image DrawFrame(sf::RenderWindow& window, IGameMode& mode, sf::Vector
 
 inline sf::Image DrawFrame(GameTable& table, sf::Vector2i pointer, int attempts = 20) {
     return DrawFrame(table.window, table.mode, pointer, attempts);
+}
+
+// Draws one frame as the main loop does on a display that shows part of a frame: over the last
+// frame, where the window kept it, drawing only what changed; and reads it back. As DrawFrame,
+// it draws again when the pointer moved meanwhile.
+inline sf::Image DrawOverLastFrame(sf::RenderWindow& window, IGameMode& mode,
+                                   FramePresenter& presenter, sf::Vector2i pointer) {
+    WaitUntilWindowStill(window);
+    sf::Texture frame;
+    frame.create(window.getSize().x, window.getSize().y);
+    PointerLock lock;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        sf::Mouse::setPosition(pointer, window);
+        mode.SetLastFrameKept(presenter.FrameKept());
+        mode.DrawBackground(window);
+        mode.Draw(window);
+        frame.update(window);
+        presenter.Present(mode.ChangedArea());
+        if (sf::Mouse::getPosition(window) == pointer) {
+            break;
+        }
+    }
+    return frame.copyToImage();
+}
+
+inline sf::Image DrawOverLastFrame(GameTable& table, FramePresenter& presenter,
+                                   sf::Vector2i pointer) {
+    return DrawOverLastFrame(table.window, table.mode, presenter, pointer);
 }

@@ -2,6 +2,7 @@
 // back, and the game in progress found again exactly as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,8 @@
 #include "history/HistoryCsv.h"
 #include "record/MoveNotes.h"
 #include "record/ScoreSheet.h"
+#include "render/TerritoryDrawing.h"
+#include "support/RecordingHistoryWindow.h"
 #include "support/RecordingScoreSheet.h"
 #include "support/ScriptedUserInterface.h"
 
@@ -257,6 +260,62 @@ TEST(Viewer, LeavesTheGameInProgressAsItWas) {
     }
 }
 
+// The game drawn over its last frame, as the program draws on a display that shows part of a
+// frame, before and after the viewer showed another game in the window: the frames that only
+// follow the pointer are still drawn from the kept layers, where the pointer changes them, and
+// each is the frame drawn whole.
+TEST(Viewer, LeavesTheGameDrawnOverItsLastFrameAsBefore) {
+    ViewerTable table;
+    PlayAFewMoves(table.Live());
+    // The pointer where the waiting tower's partner may go: its picture and link follow it.
+    CellIndex partner = kNoCell;
+    for (CellIndex cell = 0; cell < kCellCount && !IsCell(partner); ++cell) {
+        partner = table.Live().ToolFits(cell) ? cell : kNoCell;
+    }
+    ASSERT_TRUE(IsCell(partner));
+    const sf::Vector2f centre = CellCentre(partner, table.settings);
+    const sf::Vector2i at = table.window.mapCoordsToPixel(centre);
+    const auto whole = [&table](sf::Vector2i pointer) {
+        table.game.DrawWholeFrames(true);
+        const sf::Image frame = DrawFrame(table.window, table.modes, pointer);
+        table.game.DrawWholeFrames(false);
+        return frame;
+    };
+    const auto same = [](const sf::Image& one, const sf::Image& other) {
+        return one.getSize() == other.getSize() &&
+               std::equal(one.getPixelsPtr(),
+                          one.getPixelsPtr() + 4 * one.getSize().x * one.getSize().y,
+                          other.getPixelsPtr());
+    };
+    // A frame shown in part: a rectangle of the window, not all of it.
+    const auto shownInPart = [&table] {
+        const std::optional<sf::IntRect> area = table.modes.ChangedArea();
+        const sf::Vector2u size = table.window.getSize();
+        return area && int64_t{area->width} * area->height < int64_t{size.x} * size.y;
+    };
+    const sf::Image wholeThere = whole(at);
+    const sf::Image wholeAway = whole(kAway);
+
+    FramePresenter presenter(table.window);
+    const auto drawOver = [&](sf::Vector2i pointer) {
+        return DrawOverLastFrame(table.window, table.modes, presenter, pointer);
+    };
+    drawOver(kAway);
+    EXPECT_TRUE(same(drawOver(at), wholeThere)) << "before the viewer";
+    ASSERT_TRUE(shownInPart()) << "a frame that follows the pointer";
+
+    const std::vector<Move> moves = table.Live().Moves();
+    table.modes.View(GameRecord{.moves = {moves.begin(), moves.begin() + moves.size() / 2}});
+    drawOver(at);
+    EXPECT_FALSE(table.modes.ChangedArea()) << "the viewer's frames are shown whole";
+    table.Key(sf::Keyboard::Escape);
+    ASSERT_FALSE(table.modes.Viewing());
+    EXPECT_TRUE(same(drawOver(at), wholeThere)) << "the first frame after the viewer";
+    EXPECT_TRUE(same(drawOver(kAway), wholeAway)) << "the pointer gone";
+    EXPECT_TRUE(same(drawOver(at), wholeThere)) << "the pointer back";
+    EXPECT_TRUE(shownInPart()) << "frames that follow the pointer, after the viewer";
+}
+
 // Played back, a move follows every half second from where the viewer stands, from the start
 // when it stood at the end; it stops at the last move, and any step stops it.
 TEST(Viewer, PlaysBackTwoMovesASecond) {
@@ -389,22 +448,6 @@ TEST(Viewer, TheScoreSheetFollowsTheStepShownAndThenTheGameAgain) {
     EXPECT_EQ(table.scoreSheet.shown, sheetAfter(played.size()));
     EXPECT_EQ(table.Live().Moves().size(), played.size());
 }
-
-// The history window as the game mode shows it: what it was last shown, and whether it is open.
-class RecordingHistoryWindow : public IHistoryWindow {
-  public:
-    void Show(const HistoryListing& shown, HistoryActions given) override {
-        listing = shown;
-        actions = std::move(given);
-        open = true;
-    }
-    void Close() override { open = false; }
-    bool IsOpen() const override { return open; }
-
-    HistoryListing listing;
-    HistoryActions actions;
-    bool open = false;
-};
 
 std::string Bytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

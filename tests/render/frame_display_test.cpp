@@ -96,6 +96,7 @@ TEST_P(TerritoryPicture, StandsWhereTheLayoutPutsIt) {
     const sf::Image empty = DrawFrame(table, kAway);
     table.board[Cell(L"A9")].building = c.building;
     table.board[Cell(L"A9")].owner = c.owner;
+    table.mode.Session().BoardArranged();
     const sf::Image drawn = DrawFrame(table, kAway);
     EXPECT_EQ(ChangedArea(empty, drawn),
               MarkOf(c.picture, c.onFirstTerritory + sf::Vector2i(560, 0)));
@@ -160,6 +161,7 @@ sf::Image LinkedTowers(GameTable& table, const wchar_t* first, const wchar_t* se
         table.board[cell].building = BuildingType::SkyTower;
         table.board[cell].linkedCell = other;
         table.board[cell].owner = owner;
+        table.mode.Session().BoardArranged();
     }
     return DrawFrame(table, kAway);
 }
@@ -334,6 +336,7 @@ TEST(ButtonPictures, AButtonAtItsLimitLooksOutOfUseAndSaysWhy) {
                }) == sf::IntRect();
     };
     table.board[Cell(L"J1")].building = BuildingType::None;
+    table.mode.Session().BoardArranged();
     EXPECT_TRUE(asPainted(DrawFrame(table, kAway)));
     table.ClickButton(BtnAddSkyTower);
     table.ClickCell(Cell(L"A5"));
@@ -392,6 +395,7 @@ TEST_F(ToolUnderPointer, MarksEveryTerritoryTheToolMayGoToAndHidesNothing) {
               sf::IntRect());
     // Another water territory taken: it is framed too.
     table.board[Cell(L"A6")].owner = Bunny::Red;
+    table.mode.Session().BoardArranged();
     const sf::IntRect both = Changed(withoutTool, DrawFrame(table, kAway));
     EXPECT_EQ(both, sf::IntRect(a5.x + 4, a5.y + 4, 2 * 70 - 8, 67 - 8));
 }
@@ -408,12 +412,14 @@ TEST_F(ToolUnderPointer, AllowedTerritoryShowsTheToolWhereItWillStand) {
     BoardCell& underPointer = table.board[Cell(L"F4")];
     underPointer.owner = Bunny::Red;
     underPointer.terrain = TerrainType::Water;
+    table.mode.Session().BoardArranged();
     const sf::Image preview = DrawFrame(table, pointer);
     EXPECT_EQ(Changed(preview, DrawFrame(table, f4 + sf::Vector2i(3, 2))), sf::IntRect());
     const sf::Image marked = DrawFrame(table, kAway);
     table.Press(sf::Keyboard::Escape);
     const sf::Image without = DrawFrame(table, pointer);
     underPointer.building = BuildingType::PearlFarm;
+    table.mode.Session().BoardArranged();
     const sf::Image placed = DrawFrame(table, pointer);
 
     const sf::IntRect previewed = Changed(marked, preview);
@@ -443,6 +449,7 @@ TEST(SkyTowerPreview, ShowsThePartnerAndItsLinkOnTheBottomRow) {
     table.board[Cell(L"J10")].building = BuildingType::SkyTower;
     table.board[Cell(L"J10")].linkedCell = Cell(L"A1");
     table.board[Cell(L"A1")].linkedCell = Cell(L"J10");
+    table.mode.Session().BoardArranged();
     const sf::Image placed = DrawFrame(table, kAway);
     const sf::IntRect board(0, 0, 800, 800);
     EXPECT_EQ(ChangedArea(without, preview, board), ChangedArea(without, placed, board));
@@ -462,6 +469,7 @@ TEST(SpotPreview, StandsWhereTakingTheTerritoryPutsIt) {
     const sf::Image preview = DrawFrame(table, onA9);
     EXPECT_EQ(ChangedArea(preview, DrawFrame(table, onA9 + sf::Vector2i(60, 50))), sf::IntRect());
     table.board[Cell(L"A9")].owner = Bunny::Red;
+    table.mode.Session().BoardArranged();
     const sf::Image taken = DrawFrame(table, kAway);
     const sf::IntRect board(0, 0, 800, 800);
     EXPECT_EQ(ChangedArea(without, preview, board), MarkOf(AtlasSprite::RedSpot, {622, 116}));

@@ -54,7 +54,7 @@ TEST_P(HiddenButtons, LeaveNothingButTheStripsGreyAroundThem) {
     }
     target.clear();
     target.draw(background);
-    buttons.DrawButtons(target, -100, -100);
+    buttons.DrawButtons(target, std::nullopt);
     target.display();
     const sf::Image frame = target.getTexture().copyToImage();
 
