@@ -31,6 +31,7 @@
 #include "render/ButtonedWindow.h"
 #include "render/FrameLayers.h"
 #include "render/LayoutPicture.h"
+#include "render/LayoutView.h"
 #include "render/SpriteAtlas.h"
 #include "render/StripMessage.h"
 #include "render/TerritorySprites.h"
@@ -178,12 +179,19 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     PointerView ViewAt(sf::Vector2i point) const;
     PointerPicture PointerPictureAt(CellIndex hovered) const;
     // The frame over the board picture, with the pointer's part where the pointer is; without a
-    // pointer, the layers that are kept.
-    void DrawScene(sf::RenderTarget& target, std::optional<sf::Vector2i> pointerAt);
+    // pointer, the layers that are kept, and with every territory veiled, the veiled layers.
+    void DrawScene(sf::RenderTarget& target, std::optional<sf::Vector2i> pointerAt,
+                   bool everyTerritoryVeiled = false);
     // What the kept layers show: the game as of its revision, and the view as of its changes.
     LayersRevision Revision() const { return {session.Revision(), changes}; }
-    // The window pixels that the pointer's part covers at that point.
-    sf::IntRect PointerPartArea(const sf::RenderWindow& window, sf::Vector2i pointerAt);
+    // Where the pointer's part of a frame lies, in window pixels: the Fief under the pointer veils
+    // every other territory, which the veiled layers show; the rest is drawn.
+    struct PointerPart {
+        sf::IntRect drawn;
+        sf::IntRect veiled;
+        sf::IntRect Bounds() const { return Union(drawn, veiled); }
+    };
+    PointerPart PointerPartAt(const sf::RenderWindow& window, sf::Vector2i pointerAt);
     bool PreviewsLink(const PointerPicture& picture) const;
     void DrawPreviewLink(sf::RenderTarget& target, const PointerPicture& picture);
     // The atlas picture that follows the pointer, and where it sits in its territory.
@@ -271,8 +279,10 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     // Counts the events and steps that may have changed what a frame shows, besides the game.
     uint64_t changes = 0;
     std::optional<ShownFrame> shown;  // none before the first frame of this Init
-    // The layers of the frame that change rarely, drawn again when the game or the view changed.
+    // The layers of the frame that change rarely, drawn again when the game or the view changed;
+    // and the same with every territory veiled, drawn when a Fief is under the pointer.
     FrameLayers layers;
+    FrameLayers veiledLayers;
     bool wholeFrames;
     bool layersShown = false;  // the window holds the kept layers, from DrawBackground
     // The window holds the last frame: its pointer's part at `lastPointerArea`, in window
@@ -281,7 +291,7 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     sf::IntRect lastPointerArea;
     // The note over the board as of the frame being drawn.
     std::wstring noteNow;
-    sf::IntRect pointerArea;  // the pointer's part of the frame being drawn, in window pixels
+    PointerPart pointerPart;  // of the frame being drawn
     // What the frame drawn last changed, in window pixels; none: the frame is new throughout.
     std::optional<sf::IntRect> changedArea;
 };

@@ -29,7 +29,9 @@ const sf::Vector2f kTagInset(6.0f, 7.0f);
 
 // A frame is the kept layers, the picture of the game with the pointer nowhere, and over them
 // the pointer's part: the whole frame drawn again, but only where the pointer changes it. So it
-// is the same picture as a frame drawn whole, at the cost of what the pointer changed.
+// is the same picture as a frame drawn whole, at the cost of what the pointer changed. The Fief
+// under the pointer changes the whole board, veiling every other territory: there the veiled
+// layers, the picture with every territory veiled, are copied, and only the Fief is drawn.
 //
 // A frame that shows a change of the game or the view is drawn whole, straight into the window,
 // and shown whole, exactly as without kept layers, so that a click shows as soon. The layers are
@@ -44,7 +46,7 @@ void CMainGameMode::DrawBackground(sf::RenderWindow& window) {
     if (shown && shown->noteShown != !noteNow.empty()) {
         ++changes;
     }
-    pointerArea = PointerPartArea(window, pointer);
+    pointerPart = PointerPartAt(window, pointer);
     changedArea.reset();
     layersShown = false;
     // The final message stands over a frame drawn whole.
@@ -58,6 +60,14 @@ void CMainGameMode::DrawBackground(sf::RenderWindow& window) {
         frame.DrawBackground(window);
         return;
     }
+    const auto drawVeiledLayers = [this](sf::RenderTarget& target) {
+        frame.DrawBackground(target);
+        DrawScene(target, std::nullopt, true);
+    };
+    if (pointerPart.veiled.width > 0 &&
+        !veiledLayers.Refresh(window, Revision(), drawVeiledLayers)) {
+        pointerPart = {pointerPart.Bounds(), {}};
+    }
     layersShown = true;
     if (!lastFrameKept) {
         layers.Show(window);
@@ -66,27 +76,30 @@ void CMainGameMode::DrawBackground(sf::RenderWindow& window) {
         return;
     }
     changedArea = lastPointerArea;
-    // Where the new pointer's part covers the last one, Draw draws the whole frame anew.
-    if (lastPointerArea.width > 0 && !Contains(pointerArea, lastPointerArea)) {
+    // Where the new pointer's part covers the last one, Draw draws over it anyway.
+    if (lastPointerArea.width > 0 && !Contains(pointerPart.drawn, lastPointerArea) &&
+        !Contains(pointerPart.veiled, lastPointerArea)) {
         DrawInside(window, lastPointerArea, [&] { layers.Show(window); });
     }
 }
 
 void CMainGameMode::Draw(sf::RenderWindow& window) {
     shown = ShownFrame{session.Revision(), changes, ViewAt(pointer), !noteNow.empty()};
-    const sf::IntRect area = pointerArea;
     if (layersShown) {
-        if (area.width > 0) {
-            DrawInside(window, area, [&] {
+        if (pointerPart.veiled.width > 0) {
+            DrawInside(window, pointerPart.veiled, [&] { veiledLayers.Show(window); });
+        }
+        if (pointerPart.drawn.width > 0) {
+            DrawInside(window, pointerPart.drawn, [&] {
                 frame.DrawBackground(window);
                 DrawScene(window, pointer);
             });
         }
-        changedArea = Union(*changedArea, area);
+        changedArea = Union(*changedArea, pointerPart.Bounds());
     } else {
         DrawScene(window, pointer);
     }
-    lastPointerArea = area;
+    lastPointerArea = pointerPart.Bounds();
     KeepScoreSheetUp();
     EndOfGameTick(window);
     OfferSavedGame(window);
@@ -96,7 +109,8 @@ void CMainGameMode::Draw(sf::RenderWindow& window) {
 // Each step paints over the ones before it. The pointer's part: the lit button, the Fief under
 // the pointer or the keyboard's cursor, the picture that follows them with the link it would
 // make, and the cursor's frame.
-void CMainGameMode::DrawScene(sf::RenderTarget& target, std::optional<sf::Vector2i> pointerAt) {
+void CMainGameMode::DrawScene(sf::RenderTarget& target, std::optional<sf::Vector2i> pointerAt,
+                              bool everyTerritoryVeiled) {
     const Board& board = session.GameBoard();
     const GameState& state = session.State();
     const CellIndex hovered = pointerAt ? PointedCell(*pointerAt) : kNoCell;
@@ -104,7 +118,9 @@ void CMainGameMode::DrawScene(sf::RenderTarget& target, std::optional<sf::Vector
     DrawButtons(target, pointerAt);
     DrawNewGameButton(target, pointerAt);
     DrawLimitsReached(target);
-    if (settings.HighlightFiefOnHover) {
+    if (everyTerritoryVeiled) {
+        DrawVeilOnEveryTerritory(target, settings);
+    } else if (settings.HighlightFiefOnHover) {
         DrawFiefHighlight(target, board, hovered, frame.Highlights(), settings);
     }
     const PointerPicture picture = PointerPictureAt(hovered);
@@ -130,13 +146,20 @@ void CMainGameMode::DrawScene(sf::RenderTarget& target, std::optional<sf::Vector
     }
 }
 
-// Everything DrawScene draws for the pointer that it does not draw without one.
-sf::IntRect CMainGameMode::PointerPartArea(const sf::RenderWindow& window, sf::Vector2i pointerAt) {
+// Everything DrawScene draws for the pointer that it does not draw without one. Outside the Fief
+// under the pointer and the rest of the pointer's part, the frame is the veiled layers.
+CMainGameMode::PointerPart CMainGameMode::PointerPartAt(const sf::RenderWindow& window,
+                                                        sf::Vector2i pointerAt) {
     const CellIndex hovered = PointedCell(pointerAt);
     sf::FloatRect area = HoverArea(pointerAt);
+    sf::IntRect veiled;
     if (settings.HighlightFiefOnHover) {
-        area = Union(area,
-                     FiefHighlightArea(session.GameBoard(), hovered, frame.Highlights(), settings));
+        const sf::FloatRect fief =
+            FiefHighlightArea(session.GameBoard(), hovered, frame.Highlights(), settings);
+        if (fief.width > 0) {
+            area = Union(area, fief);
+            veiled = WindowArea(window, TerritoriesArea(settings));
+        }
     }
     if (InSheetButton(pointerAt.x, pointerAt.y)) {
         area = Union(area, sheetButton);
@@ -162,7 +185,7 @@ sf::IntRect CMainGameMode::PointerPartArea(const sf::RenderWindow& window, sf::V
                                          static_cast<float>(settings.CellWidth),
                                          static_cast<float>(settings.CellHeight)));
     }
-    return WindowArea(window, area);
+    return {WindowArea(window, area), veiled};
 }
 
 // What the territory under the pointer shows: the active bunny's spot while exploring; while

@@ -63,16 +63,23 @@ sf::Vector2f CellCentre(CellIndex cell, const Settings& layout) {
     return {origin.x + 0.5f * layout.CellWidth, origin.y + 0.5f * layout.CellHeight};
 }
 
-void DrawFiefHighlight(sf::RenderTarget& target, const Board& board, CellIndex hovered,
-                       const TerritorySprites& territorySprites, const Settings& layout) {
-    if (!IsCell(hovered) || board[hovered].fiefIndex < 0) {
-        return;
-    }
-    // Every other territory's inside, between the grid lines, under a light veil.
+namespace {
+
+sf::FloatRect CellArea(CellIndex cell, const Settings& layout) {
+    const WindowPoint origin = CellOrigin(cell, layout);
+    return {static_cast<float>(origin.x), static_cast<float>(origin.y),
+            static_cast<float>(layout.CellWidth), static_cast<float>(layout.CellHeight)};
+}
+
+// Every territory's inside, between the grid lines, under a light veil, but those `inFief` names,
+// which are drawn darker.
+template <typename InFief>
+void DrawVeil(sf::RenderTarget& target, const TerritorySprites* territorySprites,
+              const Settings& layout, InFief inFief) {
     sf::VertexArray veil(sf::Triangles);
     for (CellIndex cell = 0; cell < kCellCount; ++cell) {
-        if (InSameFief(board[hovered], board[cell])) {
-            target.draw(territorySprites[cell]);
+        if (inFief(cell)) {
+            target.draw((*territorySprites)[cell]);
             continue;
         }
         const WindowPoint origin = CellOrigin(cell, layout);
@@ -88,21 +95,40 @@ void DrawFiefHighlight(sf::RenderTarget& target, const Board& board, CellIndex h
     target.draw(veil);
 }
 
+}  // namespace
+
+void DrawFiefHighlight(sf::RenderTarget& target, const Board& board, CellIndex hovered,
+                       const TerritorySprites& territorySprites, const Settings& layout) {
+    if (!IsCell(hovered) || board[hovered].fiefIndex < 0) {
+        return;
+    }
+    DrawVeil(target, &territorySprites, layout,
+             [&](CellIndex cell) { return InSameFief(board[hovered], board[cell]); });
+}
+
+void DrawVeilOnEveryTerritory(sf::RenderTarget& target, const Settings& layout) {
+    DrawVeil(target, nullptr, layout, [](CellIndex) { return false; });
+}
+
 sf::FloatRect FiefHighlightArea(const Board& board, CellIndex hovered,
                                 const TerritorySprites& territorySprites, const Settings& layout) {
     sf::FloatRect area;
     if (!IsCell(hovered) || board[hovered].fiefIndex < 0) {
         return area;
     }
-    // The veil lies on every territory outside the Fief.
     for (CellIndex cell = 0; cell < kCellCount; ++cell) {
-        const WindowPoint origin = CellOrigin(cell, layout);
-        area = Union(area, sf::FloatRect(static_cast<float>(origin.x), static_cast<float>(origin.y),
-                                         static_cast<float>(layout.CellWidth),
-                                         static_cast<float>(layout.CellHeight)));
         if (InSameFief(board[hovered], board[cell])) {
-            area = Union(area, territorySprites[cell].getGlobalBounds());
+            area = Union(area,
+                         Union(CellArea(cell, layout), territorySprites[cell].getGlobalBounds()));
         }
+    }
+    return area;
+}
+
+sf::FloatRect TerritoriesArea(const Settings& layout) {
+    sf::FloatRect area;
+    for (CellIndex cell = 0; cell < kCellCount; ++cell) {
+        area = Union(area, CellArea(cell, layout));
     }
     return area;
 }

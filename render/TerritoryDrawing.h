@@ -27,9 +27,17 @@ sf::Vector2f CellCentre(CellIndex cell, const Settings& layout);
 void DrawFiefHighlight(sf::RenderTarget& target, const Board& board, CellIndex hovered,
                        const TerritorySprites& territorySprites, const Settings& layout);
 
-// The rectangle that holds all that DrawFiefHighlight draws; empty when it draws nothing.
+// The light veil over every territory's inside, as around a Fief that holds none of them.
+void DrawVeilOnEveryTerritory(sf::RenderTarget& target, const Settings& layout);
+
+// The rectangle that holds the darkened territories of the Fief that holds `hovered`: all that
+// DrawFiefHighlight draws besides the veil, which lies within TerritoriesArea. Empty when it lies
+// in no Fief.
 sf::FloatRect FiefHighlightArea(const Board& board, CellIndex hovered,
                                 const TerritorySprites& territorySprites, const Settings& layout);
+
+// The rectangle of all the territories.
+sf::FloatRect TerritoriesArea(const Settings& layout);
 
 // Draws a copy of the picture on the territory at the offset, as it is or see-through.
 void DrawOnTerritory(sf::RenderTarget& target, const sf::Sprite& picture, CellIndex cell,

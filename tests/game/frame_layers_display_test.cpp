@@ -393,20 +393,28 @@ class ChangeOfTheGame : public testing::TestWithParam<GameChange> {};
 
 // After a change the frame is drawn whole; the next one, which only follows the pointer, is drawn
 // from the layers, and shows the change as the frame drawn whole does: the layers kept before the
-// change are not used again.
+// change are not used again, nor the veiled ones, kept while the pointer was on a Fief.
 TEST_P(ChangeOfTheGame, DrawsTheKeptLayersAnew) {
     const GameChange& c = GetParam();
     GameTable table;
     c.setUp(table);
+    // Black's Fief, where the set-up made one.
+    const sf::Vector2i onE5 = WindowPixel(table, Middle(table, L"E5"));
     DrawFrame(table, kAway);
     const sf::Image before = DrawFrame(table, kAway);  // from the layers
+    DrawFrame(table, onE5);
     c.change(table);
     WaitUntilTheNoteHasGone(table);
-    DrawFrame(table, kAway);
-    const sf::Image kept = DrawFrame(table, kAway);
-    const sf::Image whole = WholeFrame(table, kAway);
-    ASSERT_GT(Compare(before, whole).pixels, 0) << "the change shows on the screen";
-    EXPECT_EQ(Compare(kept, whole).pixels, 0) << Compare(kept, whole);
+    for (const sf::Vector2i at : {kAway, onE5}) {
+        DrawFrame(table, at);
+        const sf::Image kept = DrawFrame(table, at);
+        const sf::Image whole = WholeFrame(table, at);
+        EXPECT_EQ(Compare(kept, whole).pixels, 0)
+            << "pointer at " << at.x << ", " << at.y << ": " << Compare(kept, whole);
+        if (at == kAway) {
+            ASSERT_GT(Compare(before, whole).pixels, 0) << "the change shows on the screen";
+        }
+    }
 }
 
 void Nothing(GameTable&) {}
