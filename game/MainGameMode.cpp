@@ -111,7 +111,7 @@ void CMainGameMode::SetUpUndoHint() {
     undoHint.setOrigin(std::round(bounds.left + bounds.width / 2),
                        std::round(bounds.top + bounds.height / 2));
     // In 64 bits: a settings file can put these anywhere a 32-bit number reaches.
-    const float gapTop = sheetButton.top + sheetButton.height;
+    const float gapTop = static_cast<float>(int64_t{sheetButton.top} + sheetButton.height);
     undoHint.setPosition(static_cast<float>(settings.AllBtnX + int64_t{settings.AllBtnWidth} / 2),
                          std::round((gapTop + static_cast<float>(settings.BtnExitY)) / 2));
 }

@@ -263,7 +263,7 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     std::wstring note;
     uint32_t noteUntil = 0;  // the tick at which the note goes
     // The button that opens the score sheet, drawn in the strip's gap above the Exit button.
-    sf::FloatRect sheetButton;
+    sf::IntRect sheetButton;
     sf::Text sheetButtonText;
     CStripMessage stripMessage;
 

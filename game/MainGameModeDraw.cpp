@@ -162,7 +162,7 @@ CMainGameMode::PointerPart CMainGameMode::PointerPartAt(const sf::RenderWindow& 
         }
     }
     if (InSheetButton(pointerAt.x, pointerAt.y)) {
-        area = Union(area, sheetButton);
+        area = Union(area, sf::FloatRect(sheetButton));
     }
     if (const sf::IntRect newGame = NewGameButtonArea(settings); newGame.contains(pointerAt)) {
         area = Union(area, sf::FloatRect(newGame));

@@ -1,22 +1,19 @@
-#include <SFML/Graphics/RectangleShape.hpp>
-#include <cmath>
-
+#include "common/Clamp32.h"
 #include "common/Texts.h"
 #include "common/Ticks.h"
 #include "common/Translation.h"
 #include "game/MainGameMode.h"
 #include "record/MoveNotes.h"
 #include "render/Colours.h"
-#include "render/LayoutView.h"
+#include "render/DrawnButton.h"
 
 namespace {
 
 // How long a note of undo or redo stays on the board.
 constexpr uint32_t kNoteMilliseconds = 2000;
 
-constexpr float kSheetButtonHeight = 22.0f;
-constexpr float kSheetButtonGap = 3.0f;  // below the Remove bld. button
-constexpr unsigned kSheetButtonTextSize = 13;
+constexpr int32_t kSheetButtonHeight = 22;
+constexpr int32_t kSheetButtonGap = 3;  // below the Remove bld. button
 
 }  // namespace
 
@@ -65,42 +62,25 @@ std::wstring CMainGameMode::Note() const {
 
 // In the gap under the Remove bld. button, as wide as the buttons; the undo hint stands below it.
 void CMainGameMode::SetUpSheetButton() {
-    const float top = static_cast<float>(int64_t{settings.BtnRemoveAllY} + settings.AllBtnHeight) +
-                      kSheetButtonGap;
-    sheetButton = {static_cast<float>(settings.AllBtnX), top,
-                   static_cast<float>(settings.AllBtnWidth), kSheetButtonHeight};
+    sheetButton = {
+        settings.AllBtnX,
+        ClampTo32(int64_t{settings.BtnRemoveAllY} + settings.AllBtnHeight + kSheetButtonGap),
+        settings.AllBtnWidth, kSheetButtonHeight};
     sheetButtonText.setFont(frame.Font());
     sheetButtonText.setFillColor(LimitTagFill);
     // TRANSLATORS: the button that opens the score sheet; F2 does the same.
     sheetButtonText.setString(sf::String(Translate(N_(L"Score sheet (F2)"))));
-    unsigned size = kSheetButtonTextSize;
-    SetTextSize(sheetButtonText, size, shownScale);
-    while (sheetButtonText.getGlobalBounds().width > sheetButton.width - 8 && size > 8) {
-        SetTextSize(sheetButtonText, --size, shownScale);
-    }
-    const sf::FloatRect bounds = sheetButtonText.getLocalBounds();
-    sheetButtonText.setOrigin(std::round(bounds.left + bounds.width / 2),
-                              std::round(bounds.top + bounds.height / 2));
-    sheetButtonText.setPosition(std::round(sheetButton.left + sheetButton.width / 2),
-                                std::round(sheetButton.top + sheetButton.height / 2));
+    FitTextInArea(sheetButtonText, sheetButton, kDrawnButtonTextSize, shownScale);
 }
 
 bool CMainGameMode::InSheetButton(int32_t x, int32_t y) const {
-    return scoreSheet.Available() &&
-           sheetButton.contains(static_cast<float>(x), static_cast<float>(y));
+    return scoreSheet.Available() && sheetButton.contains(x, y);
 }
 
 void CMainGameMode::DrawSheetButton(sf::RenderTarget& target,
                                     std::optional<sf::Vector2i> pointerAt) {
-    if (!scoreSheet.Available()) {
-        return;
+    if (scoreSheet.Available()) {
+        DrawDrawnButton(target, sheetButtonText, sheetButton,
+                        pointerAt && InSheetButton(pointerAt->x, pointerAt->y));
     }
-    sf::RectangleShape button({sheetButton.width - 2, sheetButton.height - 2});
-    button.setPosition(sheetButton.left + 1, sheetButton.top + 1);
-    button.setFillColor(pointerAt && InSheetButton(pointerAt->x, pointerAt->y) ? ButtonHoverTint
-                                                                               : sf::Color::White);
-    button.setOutlineColor(LimitTagFill);
-    button.setOutlineThickness(1);
-    target.draw(button);
-    target.draw(sheetButtonText);
 }

@@ -2,14 +2,10 @@
 // rounds, bunnies, winners and state, and each player's statistics, in words.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-#include <time.h>
-
 #include "common/TextEncoding.h"
 #include "game/HistoryFolder.h"
 #include "game/HistoryListing.h"
-
-namespace {}  // namespace
+#include "support/UtcTimeZone.h"
 
 void PrintTo(const HistoryPlayerRow& p, std::ostream* out) {
     *out << WideToUtf8(p.player) << ": " << p.games << " games, " << p.wins << " wins, average "
@@ -25,21 +21,7 @@ namespace {
 // The dates in the file names are in UTC; so are the ones shown here.
 class HistoryListingTest : public testing::Test {
   protected:
-    void SetUp() override {
-        const char* zone = getenv("TZ");
-        oldZone = zone != nullptr ? std::optional<std::string>(zone) : std::nullopt;
-        setenv("TZ", "UTC", 1);
-        tzset();
-    }
-    void TearDown() override {
-        if (oldZone) {
-            setenv("TZ", oldZone->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-    std::optional<std::string> oldZone;
+    UtcTimeZone utc;
     HistoryFolder games;
 };
 

@@ -9,11 +9,8 @@
 #include <gtkmm/notebook.h>
 #include <gtkmm/treeview.h>
 #include <gtkmm/window.h>
-#include <stdlib.h>
-#include <time.h>
 #include <SFML/Window/Window.hpp>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +18,7 @@
 #include "game/HistoryListing.h"
 #include "platform/gtk/GtkHistoryWindow.h"
 #include "platform/gtk/GtkSession.h"
+#include "support/UtcTimeZone.h"
 
 namespace {
 
@@ -91,10 +89,6 @@ Table ReadThroughAccessibility(Gtk::TreeView& view) {
 class HistoryWindowTest : public testing::Test {
   protected:
     void SetUp() override {
-        const char* zone = getenv("TZ");
-        oldZone = zone != nullptr ? std::optional<std::string>(zone) : std::nullopt;
-        setenv("TZ", "UTC", 1);
-        tzset();
         EnsureGtkStarted();
         listing = ListingOf(ReadHistory(*folder.store));
         HistoryActions actions;
@@ -107,15 +101,7 @@ class HistoryWindowTest : public testing::Test {
         views = FindAll<Gtk::TreeView>(*window);
         ASSERT_EQ(views.size(), 2u);
     }
-    void TearDown() override {
-        history.Close();
-        if (oldZone) {
-            setenv("TZ", oldZone->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
+    void TearDown() override { history.Close(); }
 
     Gtk::Button& ButtonLabelled(const std::string& label) {
         for (Gtk::Button* button : FindAll<Gtk::Button>(*window)) {
@@ -127,7 +113,7 @@ class HistoryWindowTest : public testing::Test {
         return *FindAll<Gtk::Button>(*window).front();
     }
 
-    std::optional<std::string> oldZone;
+    UtcTimeZone utc;
     HistoryFolder folder;
     HistoryListing listing;
     std::vector<size_t> viewed;
