@@ -17,6 +17,7 @@
 #include "dialogs/DialogTemplate.h"
 #include "game/DrawnFrame.h"
 #include "game/GameTable.h"
+#include "game/TwoFiefs.h"
 #include "platform/FramePresenter.h"
 #include "render/DrawnButton.h"
 #include "support/NamedCases.h"
@@ -28,11 +29,6 @@ namespace {
 
 CellIndex Cell(const wchar_t* name) {
     return CellFromName(name);
-}
-
-sf::Vector2i Middle(const GameTable& table, const wchar_t* name) {
-    const WindowPoint origin = CellOrigin(Cell(name), table.settings);
-    return {origin.x + table.settings.CellWidth / 2, origin.y + table.settings.CellHeight / 2};
 }
 
 // Where two frames of the same size differ: the bounding box of the differing pixels.
@@ -81,52 +77,12 @@ sf::Image WholeFrame(GameTable& table, sf::Vector2i pointer) {
     return frame;
 }
 
-// The window pixel that shows a point of the layout, at whatever size the window shows it.
-sf::Vector2i WindowPixel(GameTable& table, sf::Vector2i layoutPoint) {
-    return table.window.mapCoordsToPixel(
-        {static_cast<float>(layoutPoint.x), static_cast<float>(layoutPoint.y)});
-}
-
 void Resize(GameTable& table, unsigned width, unsigned height) {
     table.window.setSize({width, height});
     sf::Event event;
     event.type = sf::Event::Resized;
     event.size = {width, height};
     table.mode.HandleEvent(event, table.window);
-}
-
-// A click on a point of the layout, at whatever size the window shows it.
-void ClickAt(GameTable& table, sf::Vector2i layoutPoint) {
-    const sf::Vector2i at = WindowPixel(table, layoutPoint);
-    table.Click(at.x, at.y);
-}
-
-// Red's Fief of A1 and A2, and Black's of E5 and E6; Black is the active bunny.
-void TakeTwoFiefs(GameTable& table) {
-    ClickAt(table, Middle(table, L"A1"));
-    ClickAt(table, Middle(table, L"A2"));
-    ClickAt(table, table.ButtonCentre(BtnBlackBunny));
-    ClickAt(table, Middle(table, L"E5"));
-    ClickAt(table, Middle(table, L"E6"));
-}
-
-void StartBuilding(GameTable& table) {
-    TakeTwoFiefs(table);
-    table.EndPhase();
-}
-
-void TakeRemoveTool(GameTable& table) {
-    StartBuilding(table);
-    table.ClickButton(BtnRemoveAll);
-}
-
-void TakePearlFarm(GameTable& table) {
-    StartBuilding(table);
-    table.ui.OnDialog([](ScriptedDialog& dialog) {
-        dialog.Click(1011);  // Pearl farm
-        dialog.Click(kIdOk);
-    });
-    table.ClickButton(BtnAddFarm);
 }
 
 // A sky tower on A1 waits for its partner.

@@ -12,6 +12,7 @@
 #include "dialogs/DialogTemplate.h"
 #include "game/DrawnFrame.h"
 #include "game/GameTable.h"
+#include "game/TwoFiefs.h"
 #include "render/Colours.h"
 #include "render/HeaderNumbers.h"
 #include "render/SpriteAtlas.h"
@@ -343,14 +344,6 @@ TEST(ButtonPictures, AButtonAtItsLimitLooksOutOfUseAndSaysWhy) {
     EXPECT_TRUE(asPainted(DrawFrame(table, kAway))) << "the button drops the tool in hand";
 }
 
-void ChoosePearlFarm(GameTable& table) {
-    table.ui.OnDialog([](ScriptedDialog& dialog) {
-        dialog.Click(1011);  // Pearl farm
-        dialog.Click(kIdOk);
-    });
-    table.ClickButton(BtnAddFarm);
-}
-
 // Red holds A1 (Forest) and A5 (Water) in the Construction phase and has chosen a Pearl farm,
 // which only water takes. The frames are compared left of the right strip and of the key tags
 // in its margin: the building buttons grey out while a tool is in hand, and their tags go. The
@@ -646,33 +639,6 @@ bool SamePicture(const sf::Image& a, const sf::Image& b) {
     return a.getSize() == b.getSize() &&
            std::equal(a.getPixelsPtr(), a.getPixelsPtr() + a.getSize().x * a.getSize().y * 4,
                       b.getPixelsPtr());
-}
-
-// Red's Fief of A1 and A2, and Black's of E5 and E6.
-void TakeTwoFiefs(GameTable& table) {
-    for (const wchar_t* name : {L"A1", L"A2"}) {
-        table.ClickCell(Cell(name));
-    }
-    table.ClickButton(BtnBlackBunny);
-    for (const wchar_t* name : {L"E5", L"E6"}) {
-        table.ClickCell(Cell(name));
-    }
-}
-
-// ... and then ends the Exploration phase.
-void StartBuilding(GameTable& table) {
-    TakeTwoFiefs(table);
-    table.EndPhase();
-}
-
-void TakeRemoveTool(GameTable& table) {
-    StartBuilding(table);
-    table.ClickButton(BtnRemoveAll);
-}
-
-void TakePearlFarm(GameTable& table) {
-    StartBuilding(table);
-    ChoosePearlFarm(table);
 }
 
 struct PointerWalk {
