@@ -23,7 +23,6 @@ int RunMainLoop(sf::RenderWindow& window, IGameMode& mode, const Settings& setti
     WindowWaiter waiter(window);
     FramePresenter presenter(window);
     sf::Clock sinceFrame;
-    bool framed = false;  // the first frame is drawn at once, the others paced
     bool repaint = true;  // the first frame, and after the window lost some of its picture
     while (window.isOpen()) {
         if (HandleWindowEvents(window, mode, settings, ui).aborted) {
@@ -36,15 +35,14 @@ int RunMainLoop(sf::RenderWindow& window, IGameMode& mode, const Settings& setti
         repaint = waiter.TakeExposure() || repaint;
         const bool closed = !window.isOpen();
         // The pass in which the window closed still draws, into nothing.
-        if (closed || ((repaint || mode.FrameOutdated()) &&
-                       (!framed || sinceFrame.getElapsedTime() >= kFrameInterval))) {
+        if (closed ||
+            ((repaint || mode.FrameOutdated()) && sinceFrame.getElapsedTime() >= kFrameInterval)) {
             mode.SetLastFrameKept(presenter.FrameKept());
             mode.DrawBackground(window);
             mode.Draw(window);
             // A window that lost its picture is shown whole again.
             presenter.Present(repaint ? std::nullopt : mode.ChangedArea());
             repaint = false;
-            framed = true;
             sinceFrame.restart();
         }
         if (!closed) {
