@@ -62,10 +62,13 @@ std::wstring CMainGameMode::Note() const {
 
 // In the gap under the Remove bld. button, as wide as the buttons; the undo hint stands below it.
 void CMainGameMode::SetUpSheetButton() {
-    sheetButton = {
-        settings.AllBtnX,
-        ClampTo32(int64_t{settings.BtnRemoveAllY} + settings.AllBtnHeight + kSheetButtonGap),
-        settings.AllBtnWidth, kSheetButtonHeight};
+    // Its right and bottom edges within 32 bits too: a settings file can put the buttons
+    // anywhere a 32-bit number reaches.
+    const int32_t left = settings.AllBtnX;
+    const int32_t top =
+        ClampTo32(int64_t{settings.BtnRemoveAllY} + settings.AllBtnHeight + kSheetButtonGap);
+    sheetButton = {left, top, ClampTo32(int64_t{left} + settings.AllBtnWidth) - left,
+                   ClampTo32(int64_t{top} + kSheetButtonHeight) - top};
     sheetButtonText.setFont(frame.Font());
     sheetButtonText.setFillColor(LimitTagFill);
     // TRANSLATORS: the button that opens the score sheet; F2 does the same.
