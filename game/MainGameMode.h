@@ -285,10 +285,12 @@ class CMainGameMode : public IGameMode, public CButtonedWindow {
     FrameLayers veiledLayers;
     bool wholeFrames;
     bool layersShown = false;  // the window holds the kept layers, from DrawBackground
-    // The window holds the last frame: its pointer's part at `lastPointerArea`, in window
-    // pixels, over what the kept layers show.
+    // The window holds the last frame: its pointer's part at `lastPointerPart`, over what the
+    // kept layers show, or the veiled ones where that part has a veiled area.
     bool lastFrameKept = false;
-    sf::IntRect lastPointerArea;
+    PointerPart lastPointerPart;
+    // The frame being drawn keeps the veiled layers the last one showed.
+    bool veiledKept = false;
     // The note over the board as of the frame being drawn.
     std::wstring noteNow;
     PointerPart pointerPart;  // of the frame being drawn

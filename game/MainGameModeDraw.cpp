@@ -49,6 +49,7 @@ void CMainGameMode::DrawBackground(sf::RenderWindow& window) {
     pointerPart = PointerPartAt(window, pointer);
     changedArea.reset();
     layersShown = false;
+    veiledKept = false;
     // The final message stands over a frame drawn whole.
     const bool changed = !shown || shown->revision != session.Revision() ||
                          shown->changes != changes || finalMessageDue;
@@ -75,19 +76,25 @@ void CMainGameMode::DrawBackground(sf::RenderWindow& window) {
                                   static_cast<int>(window.getSize().y));
         return;
     }
-    changedArea = lastPointerArea;
-    // Where the new pointer's part covers the last one, Draw draws over it anyway.
-    if (lastPointerArea.width > 0 && !Contains(pointerPart.drawn, lastPointerArea) &&
-        !Contains(pointerPart.veiled, lastPointerArea)) {
-        DrawInside(window, lastPointerArea, [&] { layers.Show(window); });
+    // From one Fief to the same or another, the window keeps the veiled layers, and gets them
+    // back where the last frame drew; otherwise it gets back the kept layers wherever the last
+    // pointer's part was. Where the new pointer's part covers that, Draw draws over it anyway.
+    veiledKept = lastPointerPart.veiled.width > 0 && pointerPart.veiled.width > 0;
+    const FrameLayers& under = veiledKept ? veiledLayers : layers;
+    const sf::IntRect last = veiledKept ? lastPointerPart.drawn : lastPointerPart.Bounds();
+    changedArea = last;
+    if (last.width > 0 && !Contains(pointerPart.drawn, last) &&
+        (veiledKept || !Contains(pointerPart.veiled, last))) {
+        DrawInside(window, last, [&] { under.Show(window); });
     }
 }
 
 void CMainGameMode::Draw(sf::RenderWindow& window) {
     shown = ShownFrame{session.Revision(), changes, ViewAt(pointer), !noteNow.empty()};
     if (layersShown) {
-        if (pointerPart.veiled.width > 0) {
+        if (pointerPart.veiled.width > 0 && !veiledKept) {
             DrawInside(window, pointerPart.veiled, [&] { veiledLayers.Show(window); });
+            changedArea = Union(*changedArea, pointerPart.veiled);
         }
         if (pointerPart.drawn.width > 0) {
             DrawInside(window, pointerPart.drawn, [&] {
@@ -95,11 +102,11 @@ void CMainGameMode::Draw(sf::RenderWindow& window) {
                 DrawScene(window, pointer);
             });
         }
-        changedArea = Union(*changedArea, pointerPart.Bounds());
+        changedArea = Union(*changedArea, pointerPart.drawn);
     } else {
         DrawScene(window, pointer);
     }
-    lastPointerArea = pointerPart.Bounds();
+    lastPointerPart = pointerPart;
     KeepScoreSheetUp();
     EndOfGameTick(window);
     OfferSavedGame(window);

@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "board/BoardLayout.h"
 #include "board/CellNames.h"
@@ -307,6 +309,29 @@ INSTANTIATE_TEST_SUITE_P(
         FrameState{"AtScaleTwoOverAFief", TakeTwoFiefs, On(L"A1"), 2.0},
         FrameState{"AtScaleTwoButtonLit", TakeTwoFiefs, OnButton(BtnEndPhase), 2.0}),
     CaseName());
+
+// The pointer from a territory of a Fief to another of it, to the other Fief, off the Fiefs and
+// back: the frames drawn over the last one, which keep the veiled layers from Fief to Fief, each
+// equal the frame drawn whole.
+TEST(KeptLayersOverFiefs, GiveTheFrameDrawnWholeFromFiefToFief) {
+    GameTable table;
+    TakeTwoFiefs(table);
+    const char* const walk[] = {"A1", "A2", "E5", "E6", "C5", "E5", "A1"};
+    std::vector<sf::Vector2i> points;
+    std::vector<sf::Image> wholes;
+    for (const char* name : walk) {
+        const std::wstring cell(name, name + 2);
+        points.push_back(WindowPixel(table, Middle(table, cell.c_str())));
+        wholes.push_back(WholeFrame(table, points.back()));
+    }
+    FramePresenter presenter(table.window);
+    DrawOverLastFrame(table, presenter, kAway);
+    for (size_t step = 0; step < points.size(); ++step) {
+        const sf::Image over = DrawOverLastFrame(table, presenter, points[step]);
+        EXPECT_EQ(Compare(over, wholes[step]).pixels, 0)
+            << "the pointer on " << walk[step] << ": " << Compare(over, wholes[step]);
+    }
+}
 
 // The note of what undo took back shows for a moment over the board, and goes by itself: the kept
 // frame equals the frame drawn whole while it shows, and once it has gone, without a change of
