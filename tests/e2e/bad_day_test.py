@@ -256,7 +256,11 @@ class BadDay(unittest.TestCase):
             return None
 
         window = screen.wait_until(board_window, 90, step=0.1)
-        self.assertIsNotNone(window, "the board does not show on the display of the test's own")
+        if window is None:
+            program.kill()
+            _, errors = program.communicate(timeout=30)
+            self.fail("the board does not show on the display of the test's own; status "
+                      f"{program.returncode}, standard error:\n{errors}")
         x, y = board_view.Layout().cell_centre("a1")
         on_display("mousemove", "--window", window, x, y, "click", 1)
         record = self.record_once(lambda r: r.moves == 1, "the move")
