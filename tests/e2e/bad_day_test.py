@@ -255,7 +255,8 @@ class BadDay(unittest.TestCase):
                     return window
             return None
 
-        window = screen.wait_until(board_window, 90, step=0.1)
+        # Far above a start on a quiet machine (a second): on a loaded one, 90 s once ran out.
+        window = screen.wait_until(board_window, 240, step=0.1)
         if window is None:
             program.kill()
             _, errors = program.communicate(timeout=30)
