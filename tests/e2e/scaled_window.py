@@ -47,7 +47,11 @@ def to_window(window_size, point):
 
 
 def check_record():
-    """The saved game: {"round": n, "own": {territory: bunny}, "fiefs": {bunny: n}}."""
+    """The saved game: {"round": n, "own": {territory: bunny}, "fiefs": {bunny: n}}; an empty one
+    while no game is saved yet, as right after a first click the saving thread may not have
+    written it."""
+    if not os.path.exists(SAVED_GAME):
+        return {"round": 0, "own": {}, "fiefs": {}}
     result = subprocess.run([os.environ["QUENDREL_RECORD_CHECK"], SAVED_GAME],
                             capture_output=True, text=True)
     if result.returncode != 0:
