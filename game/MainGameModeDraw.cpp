@@ -187,10 +187,7 @@ CMainGameMode::PointerPart CMainGameMode::PointerPartAt(const sf::RenderWindow& 
             Union(area, OnTerritoryArea(*sprite, picture.cell, PictureOffset(picture), settings));
     }
     if (cursorShown && IsCell(cursor.Cell())) {
-        const WindowPoint origin = CellOrigin(cursor.Cell(), settings);
-        area = Union(area, sf::FloatRect(static_cast<float>(origin.x), static_cast<float>(origin.y),
-                                         static_cast<float>(settings.CellWidth),
-                                         static_cast<float>(settings.CellHeight)));
+        area = Union(area, CellArea(cursor.Cell(), settings));
     }
     return {WindowArea(window, area), veiled};
 }

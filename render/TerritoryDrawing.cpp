@@ -58,18 +58,18 @@ sf::FloatRect OnTerritoryArea(const sf::Sprite& picture, CellIndex cell, sf::Vec
     return PlacedOnTerritory(picture, cell, offset, layout).getGlobalBounds();
 }
 
+sf::FloatRect CellArea(CellIndex cell, const Settings& layout) {
+    const WindowPoint origin = CellOrigin(cell, layout);
+    return {static_cast<float>(origin.x), static_cast<float>(origin.y),
+            static_cast<float>(layout.CellWidth), static_cast<float>(layout.CellHeight)};
+}
+
 sf::Vector2f CellCentre(CellIndex cell, const Settings& layout) {
     const WindowPoint origin = CellOrigin(cell, layout);
     return {origin.x + 0.5f * layout.CellWidth, origin.y + 0.5f * layout.CellHeight};
 }
 
 namespace {
-
-sf::FloatRect CellArea(CellIndex cell, const Settings& layout) {
-    const WindowPoint origin = CellOrigin(cell, layout);
-    return {static_cast<float>(origin.x), static_cast<float>(origin.y),
-            static_cast<float>(layout.CellWidth), static_cast<float>(layout.CellHeight)};
-}
 
 // Every territory's inside, between the grid lines, under a light veil, but those `inFief` names,
 // which are drawn darker.

@@ -19,6 +19,9 @@ sf::Vector2i SpotOffset(const Settings& layout);
 // Where the "no" sign sits inside a territory: centred.
 sf::Vector2i NoSignOffset(const Settings& layout);
 
+// A territory's square in the window.
+sf::FloatRect CellArea(CellIndex cell, const Settings& layout);
+
 // The centre of a territory's square in the window.
 sf::Vector2f CellCentre(CellIndex cell, const Settings& layout);
 
