@@ -26,7 +26,8 @@ int main() {
     // The players' language, for every text and picture from here on.
     UseLanguageOfEnvironment();
     std::string displayProblem;
-    if (!DisplayCanShowWindows(displayProblem)) {
+    DisplayCheck display;
+    if (!display.CanShowWindows(displayProblem)) {
         std::cerr << "Quendrel Companion App: " << displayProblem << '\n';
         return ExitCode::kNoDisplay;
     }
@@ -36,8 +37,10 @@ int main() {
         return ExitCode::kSettingsFailed;
     }
 
-    // Made once, by the game mode, at the size it takes on this screen.
+    // Made once, by the game mode, at the size it takes on this screen. Constructing it opens the
+    // window library's connection to the display, after which the check's may go.
     sf::RenderWindow window;
+    display.Release();
 
     // The territory highlights live as long as the program; the game mode's session owns the
     // board.
