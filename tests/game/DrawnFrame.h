@@ -32,53 +32,51 @@ inline void WaitUntilWindowStill(sf::RenderWindow& window) {
 inline const sf::Vector2i kAway(-60, -60);
 
 // Draws one frame of `mode` as the main loop does, with the pointer at a place relative to the
-// window, and reads it back. Other programs on the display may move the pointer too: a frame
-// during which it moved is drawn again, up to `attempts` times in all. A frame that itself moves
-// the game on (the one after which the end of the game opens) must be drawn once only.
-inline sf::Image DrawFrame(sf::RenderWindow& window, IGameMode& mode, sf::Vector2i pointer,
-                           int attempts = 20) {
+// window, shows it (whole, or through `presenter` where it changed when one is given), and reads
+// it back. Other programs on the display may move the pointer too: a frame during which it moved
+// is drawn again, up to `attempts` times in all. A frame that itself moves the game on (the one
+// after which the end of the game opens) must be drawn once only.
+inline sf::Image DrawAndShowFrame(sf::RenderWindow& window, IGameMode& mode, sf::Vector2i pointer,
+                                  int attempts, FramePresenter* presenter) {
     WaitUntilWindowStill(window);
     sf::Texture frame;
     frame.create(window.getSize().x, window.getSize().y);
     PointerLock lock;
     for (int attempt = 0; attempt < attempts; ++attempt) {
         sf::Mouse::setPosition(pointer, window);
+        if (presenter != nullptr) {
+            mode.SetLastFrameKept(presenter->FrameKept());
+        }
         mode.DrawBackground(window);
         mode.Draw(window);
         frame.update(window);
-        window.display();
+        if (presenter != nullptr) {
+            presenter->Present(mode.ChangedArea());
+        } else {
+            window.display();
+        }
         if (sf::Mouse::getPosition(window) == pointer) {
             break;
         }
     }
     return frame.copyToImage();
+}
+
+// A frame drawn whole and shown whole.
+inline sf::Image DrawFrame(sf::RenderWindow& window, IGameMode& mode, sf::Vector2i pointer,
+                           int attempts = 20) {
+    return DrawAndShowFrame(window, mode, pointer, attempts, nullptr);
 }
 
 inline sf::Image DrawFrame(GameTable& table, sf::Vector2i pointer, int attempts = 20) {
     return DrawFrame(table.window, table.mode, pointer, attempts);
 }
 
-// Draws one frame as the main loop does on a display that shows part of a frame: over the last
-// frame, where the window kept it, drawing only what changed; and reads it back. As DrawFrame,
-// it draws again when the pointer moved meanwhile.
+// A frame drawn as on a display that shows part of a frame: over the last frame, where the
+// window kept it, drawing only what changed.
 inline sf::Image DrawOverLastFrame(sf::RenderWindow& window, IGameMode& mode,
                                    FramePresenter& presenter, sf::Vector2i pointer) {
-    WaitUntilWindowStill(window);
-    sf::Texture frame;
-    frame.create(window.getSize().x, window.getSize().y);
-    PointerLock lock;
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        sf::Mouse::setPosition(pointer, window);
-        mode.SetLastFrameKept(presenter.FrameKept());
-        mode.DrawBackground(window);
-        mode.Draw(window);
-        frame.update(window);
-        presenter.Present(mode.ChangedArea());
-        if (sf::Mouse::getPosition(window) == pointer) {
-            break;
-        }
-    }
-    return frame.copyToImage();
+    return DrawAndShowFrame(window, mode, pointer, 20, &presenter);
 }
 
 inline sf::Image DrawOverLastFrame(GameTable& table, FramePresenter& presenter,
