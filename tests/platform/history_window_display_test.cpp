@@ -2,15 +2,22 @@
 // players' statistics through the accessibility tree, sorted by a column, and the buttons acting
 // on the game chosen, whatever the order shown.
 #include <atk/atk.h>
+#include <glibmm/main.h>
 #include <gtest/gtest.h>
 #include <gtkmm/button.h>
 #include <gtkmm/drawingarea.h>
+#include <gtkmm/filechooserdialog.h>
 #include <gtkmm/main.h>
+#include <gtkmm/messagedialog.h>
 #include <gtkmm/notebook.h>
 #include <gtkmm/treeview.h>
 #include <gtkmm/window.h>
 #include <SFML/Window/Window.hpp>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -56,6 +63,30 @@ void Settle() {
             Gtk::Main::iteration(false);
         }
     }
+}
+
+// Answers the first window of the kind `Dialog` that shows, as a player would: `answer` is asked
+// at every tick while it shows until it says it answered. The export's questions are asked by
+// modal runs of their own.
+template <typename Dialog>
+sigc::connection Answer(std::function<bool(Dialog&)> answer) {
+    return Glib::signal_timeout().connect(
+        [answer] {
+            for (Gtk::Window* window : Gtk::Window::list_toplevels()) {
+                if (auto* dialog = dynamic_cast<Dialog*>(window); dialog && dialog->get_visible()) {
+                    return !answer(*dialog);
+                }
+            }
+            return true;
+        },
+        20);
+}
+
+std::string Contents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream read;
+    read << in.rdbuf();
+    return read.str();
 }
 
 // A list as the accessibility tree gives it: its column headers, then each row's cells by name.
@@ -180,6 +211,103 @@ TEST_F(HistoryWindowTest, ShowsEachPlayersStatisticsAndTheirTotals) {
     EXPECT_STREQ(atk_object_get_name(chart), "Chart of the totals");
     // The first player's, Anna's, one game.
     EXPECT_STREQ(atk_object_get_description(chart), "12");
+}
+
+// What the file chooser of an export offered, and where the player then said to write.
+struct ChooserSeen {
+    std::string title;
+    std::string suggestedName;
+};
+
+class HistoryExportTest : public HistoryWindowTest {
+  protected:
+    void SetUp() override {
+        HistoryWindowTest::SetUp();
+        char pattern[] = "/tmp/quendrel-history-export-XXXXXX";
+        target = mkdtemp(pattern);
+        // The games chosen, as the comma-separated values the game would give.
+        HistoryActions actions;
+        actions.csv = [](const std::vector<size_t>& games) {
+            std::string csv = "games";
+            for (size_t game : games) {
+                csv += "," + std::to_string(game);
+            }
+            return csv + "\n";
+        };
+        history.Show(listing, actions);
+        Settle();
+    }
+    void TearDown() override {
+        HistoryWindowTest::TearDown();
+        std::filesystem::remove_all(target);
+    }
+
+    // Chooses the rows shown at these places, presses the button and, in the file chooser that
+    // opens, names `name` in `folder`.
+    ChooserSeen Export(const std::vector<std::string>& rows, const std::string& button,
+                       const std::filesystem::path& folder, const std::string& name) {
+        Gtk::TreeView& games = *views[0];
+        games.get_selection()->unselect_all();
+        for (const std::string& row : rows) {
+            games.get_selection()->select(Gtk::TreeModel::Path(row));
+        }
+        Settle();
+        ChooserSeen seen;
+        const std::string chosen = (folder / name).string();
+        sigc::connection answer = Answer<Gtk::FileChooserDialog>(
+            [&seen, folder, name, chosen](Gtk::FileChooserDialog& chooser) {
+                if (seen.title.empty()) {
+                    seen = {chooser.get_title(), chooser.get_current_name()};
+                    chooser.set_current_folder(folder.string());
+                    chooser.set_current_name(name);
+                }
+                // The chooser goes to the folder in its own time.
+                if (chooser.get_filename() != chosen) {
+                    return false;
+                }
+                chooser.response(Gtk::RESPONSE_ACCEPT);
+                return true;
+            });
+        ButtonLabelled(button).clicked();
+        answer.disconnect();
+        return seen;
+    }
+
+    std::filesystem::path target;
+};
+
+TEST_F(HistoryExportTest, WritesTheChosenGamesAsCsvWhereThePlayersSay) {
+    // The second and third rows shown: Ben's game put aside and Anna's.
+    const ChooserSeen seen = Export({"1", "2"}, "Export as _CSV…", target, "ours.csv");
+    EXPECT_EQ(seen.title, "Export as CSV");
+    EXPECT_EQ(seen.suggestedName, "games.csv");
+    EXPECT_EQ(Contents(target / "ours.csv"), "games,1,2\n");
+}
+
+TEST_F(HistoryExportTest, CopiesTheChosenSavedGameAsItIs) {
+    const std::filesystem::path source = listing.games[2].file;
+    ASSERT_FALSE(source.empty());
+    const ChooserSeen seen = Export({"2"}, "Export the _saved game…", target, "anna.txt");
+    EXPECT_EQ(seen.title, "Export the saved game");
+    EXPECT_EQ(seen.suggestedName, source.filename().string());
+    EXPECT_EQ(Contents(target / "anna.txt"), Contents(source));
+    EXPECT_FALSE(Contents(source).empty());
+}
+
+// /proc: a folder where no file can be made, even by the system's administrator.
+TEST_F(HistoryExportTest, SaysWhenTheFileCannotBeWritten) {
+    for (const std::string button : {"Export as _CSV…", "Export the _saved game…"}) {
+        std::string told;
+        sigc::connection warning = Answer<Gtk::MessageDialog>([&told](Gtk::MessageDialog& box) {
+            told =
+                box.property_text().get_value() + " | " + box.property_secondary_text().get_value();
+            box.response(Gtk::RESPONSE_OK);
+            return true;
+        });
+        Export({"2"}, button, "/proc", "quendrel-games.csv");
+        warning.disconnect();
+        EXPECT_EQ(told, "The file could not be written. | /proc/quendrel-games.csv") << button;
+    }
 }
 
 }  // namespace

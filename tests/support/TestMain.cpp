@@ -15,6 +15,9 @@ int main(int argc, char** argv) {
     }
     setenv("HOME", home, 1);
     setenv("XDG_STATE_HOME", (std::string(home) + "/.local/state").c_str(), 1);
+    // GTK's file chooser keeps where it was through the desktop's settings: in memory alone, the
+    // tests change no one's settings and start no settings service.
+    setenv("GSETTINGS_BACKEND", "memory", 1);
     const int result = RUN_ALL_TESTS();
     std::error_code error;
     std::filesystem::remove_all(home, error);
