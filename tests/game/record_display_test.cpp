@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 #include <random>
-#include <sstream>
 
 #include "common/Translation.h"
 #include "dialogs/DialogTemplate.h"
@@ -17,6 +16,7 @@
 #include "monkey/RandomUserInterface.h"
 #include "record/MoveRules.h"
 #include "record/Replay.h"
+#include "support/FileContents.h"
 
 namespace fs = std::filesystem;
 using enum ButtonId;
@@ -148,13 +148,6 @@ TEST(GameRecord, ReplayingTheMovesGivesTheGameAfterEveryMove) {
     EXPECT_GT(comparisons, 300);
     EXPECT_GT(undos, 20);
     EXPECT_GT(randomUser.gameOverMessages, 0);
-}
-
-std::string Contents(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // A game with a home of its own, where it is saved.

@@ -15,9 +15,7 @@
 #include <SFML/Window/Window.hpp>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +23,7 @@
 #include "game/HistoryListing.h"
 #include "platform/gtk/GtkHistoryWindow.h"
 #include "platform/gtk/GtkSession.h"
+#include "support/FileContents.h"
 #include "support/UtcTimeZone.h"
 
 namespace {
@@ -80,13 +79,6 @@ sigc::connection Answer(std::function<bool(Dialog&)> answer) {
             return true;
         },
         20);
-}
-
-std::string Contents(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream read;
-    read << in.rdbuf();
-    return read.str();
 }
 
 // A list as the accessibility tree gives it: its column headers, then each row's cells by name.
