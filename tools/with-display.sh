@@ -45,9 +45,11 @@ if command -v openbox >/dev/null; then
     openbox >/dev/null 2>&1 &
     wm_pid=$!
     # Windows created before the window manager runs are placed and framed differently: wait
-    # until it has announced itself on the root window.
-    for _ in $(seq 1 100); do
+    # until it has announced itself on the root window: a moment on a quiet machine, far longer
+    # on a loaded one, where 5 s once left a test's desktop without its work area.
+    for _ in $(seq 1 1200); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+        kill -0 "$wm_pid" 2>/dev/null || break
         sleep 0.05
     done
 fi

@@ -61,7 +61,9 @@ class Laptop(unittest.TestCase):
         screen.xdotool("windowsize", "--sync", run.window, 1237, 641)
         self.assertTrue(screen.wait_until(lambda: run.size() == (1237, 641), 10))
         # The layout, 801 by 641, stands in the middle; the strip's colour on either side.
-        shot = screen.wait_until(lambda: (lambda s: s if s.pixel(5, 320) == STRIP and
+        # A shot is None while the window is not wholly on the screen: looked for again.
+        shot = screen.wait_until(lambda: (lambda s: s if s is not None and
+                                          s.pixel(5, 320) == STRIP and
                                           s.pixel(1231, 320) == STRIP else None)(run.shot()), 10)
         self.assertIsNotNone(shot, "no border beside the layout")
         scale, (left, top), shown = scaled_window.fitted((1237, 641))
